@@ -1,0 +1,16 @@
+# voktp_flags: warnings and, when asked for, sanitizers, for every target of
+# the project's own. voktp_plain_flags: the same warnings without sanitizers,
+# for the few test programs that replace allocation functions.
+add_library(voktp_plain_flags INTERFACE)
+target_compile_options(voktp_plain_flags INTERFACE -Wall -Wextra -Werror=return-type)
+
+add_library(voktp_flags INTERFACE)
+target_link_libraries(voktp_flags INTERFACE voktp_plain_flags)
+if(VOKTP_SANITIZE)
+    set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_compile_options(voktp_flags INTERFACE ${_san})
+    target_link_options(voktp_flags INTERFACE ${_san})
+elseif(VOKTP_UBSAN_TRAP)
+    target_compile_options(voktp_flags INTERFACE -fsanitize=undefined -fsanitize-undefined-trap-on-error)
+    target_link_options(voktp_flags INTERFACE -fsanitize=undefined -fsanitize-undefined-trap-on-error)
+endif()

@@ -1,0 +1,8 @@
+#include <cstdio>
+
+#include "Flows.h"
+
+bool ShowGlobalLists() {
+    std::printf("== list_flow: not built yet ==\n");
+    return true;
+}

@@ -1,0 +1,17 @@
+#include "frame/Allocate.h"
+
+#include <new>
+
+namespace voktp {
+
+void* AllocateBytes(std::size_t bytes) noexcept {
+    if (bytes > kLargestAllocation) return nullptr;
+    return ::operator new(bytes, std::nothrow);
+}
+
+void* AllocateArrayBytes(std::size_t bytes) noexcept {
+    if (bytes > kLargestAllocation) return nullptr;
+    return ::operator new[](bytes, std::nothrow);
+}
+
+}  // namespace voktp

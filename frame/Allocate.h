@@ -1,0 +1,37 @@
+// The library's one allocation path. It never throws: a failed allocation is
+// a null pointer, and the new-expression then runs no constructor.
+//
+//   PartTagList* list = new (voktp::kAlloc) PartTagList();   // null on failure
+//   int* tags = new (voktp::kAlloc) int[count];               // null on failure
+//
+// Memory comes from the runtime's nothrow operator new (or new[]), which takes
+// it from malloc and calls the installed new-handler while malloc fails, so it
+// is freed with ordinary delete (or delete[]), by the library or by a caller.
+// This adds overloads with a tag of the library's own; the global operator
+// new of the client's process is left alone.
+#ifndef VOKTP_FRAME_ALLOCATE_H
+#define VOKTP_FRAME_ALLOCATE_H
+
+#include <cstddef>
+
+namespace voktp {
+
+struct AllocTag {};
+constexpr AllocTag kAlloc{};
+
+// Byte counts past 32 bits fail on every target, as they would in a 32-bit
+// process, without asking malloc or the new-handler.
+constexpr std::size_t kLargestAllocation = 0xFFFFFFFEu;
+
+void* AllocateBytes(std::size_t bytes) noexcept;
+void* AllocateArrayBytes(std::size_t bytes) noexcept;
+
+}  // namespace voktp
+
+inline void* operator new(std::size_t bytes, voktp::AllocTag) noexcept { return voktp::AllocateBytes(bytes); }
+inline void* operator new[](std::size_t bytes, voktp::AllocTag) noexcept { return voktp::AllocateArrayBytes(bytes); }
+// Called only when a constructor throws inside such a new-expression.
+inline void operator delete(void* p, voktp::AllocTag) noexcept { ::operator delete(p); }
+inline void operator delete[](void* p, voktp::AllocTag) noexcept { ::operator delete[](p); }
+
+#endif

@@ -1,0 +1,42 @@
+// Hands a name that the C layer lends out to the caller as a new array of the
+// caller's (delete[]), and gives the C layer's string back once.
+//
+// ResultFailure, with name untouched and nothing released, when the getter
+// answers false or hands out no string. When the copy cannot be allocated the
+// C layer's string is still released once, name stays untouched, and the
+// answer is ResultFailure.
+#ifndef VOKTP_FRAME_HANDOVERSTRING_H
+#define VOKTP_FRAME_HANDOVERSTRING_H
+
+#include <cstddef>
+#include <memory>
+
+#include "VOKTParasolid.h"
+#include "frame/Allocate.h"
+
+namespace voktp {
+
+template <class Unit>
+VOKTResult HandOverString(void* handle, Unit*& name, bool (*getter)(void*, Unit*&), void (*release)(Unit*)) {
+    VOKTResult result(ResultFailure);
+    Unit* text = nullptr;
+    if (!getter(handle, text) || text == nullptr) return result;
+
+    std::size_t length = 0;
+    while (text[length] != 0) ++length;
+    // Owned here until the C layer's string is back, so that a release that
+    // throws leaves nothing behind.
+    std::unique_ptr<Unit[]> copy(new (kAlloc) Unit[length + 1]);
+    if (copy != nullptr) {
+        for (std::size_t i = 0; i <= length; ++i) copy[i] = text[i];
+    }
+    release(text);
+    if (copy == nullptr) return result;
+    name = copy.release();
+    result = ResultSuccess;
+    return result;
+}
+
+}  // namespace voktp
+
+#endif

@@ -1,0 +1,29 @@
+// Declarations of the host C document library VOKTMerixC: a document's
+// native data and the deactivation of the host system. A long answer is a
+// host result code.
+#ifndef VOKTMERIXC_H
+#define VOKTMERIXC_H
+
+#if defined(_WIN32)
+#  if defined(VOKTMERIXC_BUILD)
+#    define VOKTMERIXC_API __declspec(dllexport)
+#  else
+#    define VOKTMERIXC_API __declspec(dllimport)
+#  endif
+#else
+#  define VOKTMERIXC_API __attribute__((visibility("default")))
+#endif
+
+// Fills *token; every deactivation is closed by one Reactivate with it.
+VOKTMERIXC_API void VOKTZarnSystem_Deactivate(void** token);
+VOKTMERIXC_API void VOKTZarnSystem_Reactivate(void* token);
+
+// Binds record under typeName to the document's native data. The record stays
+// owned by the caller.
+VOKTMERIXC_API long VOKTCDocument_SetNativeData(void* document, void* record, const char* typeName);
+// Hands out the bound record and a type handle (a VOKTValue takes it with
+// SetData). Neither is the caller's to release.
+VOKTMERIXC_API long VOKTCDocument_GetNativeData(void* document, void** record, void** typeHandle);
+VOKTMERIXC_API long VOKTCDocument_DetachNativeData(void* document);
+
+#endif

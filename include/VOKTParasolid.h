@@ -1,0 +1,194 @@
+// VOKTParasolid: the object interface to Parasolid part data.
+//
+// Conventions for everything below:
+// - Operations of the classes return a VOKTResult by value: ResultSuccess,
+//   ResultFailure, ResultInvalidObject, or (documents only) a host code passed
+//   on. Data comes back through reference out-parameters.
+// - Layer and layer filter operations forward to the Parasolid C layer. An
+//   out-parameter is the caller's own variable, written by the C layer itself,
+//   so after ResultFailure it holds whatever the C layer left there; the
+//   operations that say otherwise say so at their declaration.
+// - A layer or a layer filter owns the one C-layer object whose handle it
+//   holds. GetData lends that handle; SetData takes ownership of a new one.
+// - Names come in two widths, char and 16-bit units (unsigned short), both
+//   zero-terminated, passed unit for unit. A name handed out is a new array:
+//   the caller frees it with delete[].
+// - Objects and arrays handed out are the caller's: delete for an object,
+//   delete[] for an array.
+// - Host exceptions pass through unchanged, after the operation has released
+//   what it held.
+#ifndef VOKTPARASOLID_H
+#define VOKTPARASOLID_H
+
+#include "VOKTMerix.h"
+#include "VOKTop.h"
+
+#if defined(_WIN32)
+#  if defined(VOKTPARASOLID_BUILD)
+#    define VOKTPARASOLID_API __declspec(dllexport)
+#  else
+#    define VOKTPARASOLID_API __declspec(dllimport)
+#  endif
+#else
+#  define VOKTPARASOLID_API __attribute__((visibility("default")))
+#endif
+
+// The codes that this library sets in a VOKTResult.
+static const long ResultSuccess = 0;
+static const long ResultFailure = 0x01000001;
+static const long ResultInvalidObject = 0x0100000A;
+
+struct PartTagList;
+
+// A host document of type "Parasolid" whose native data, of type
+// "ZEMBMILPart", is a list of Parasolid part tags. Every operation, the
+// constructors and the destructor included, runs with the host system
+// deactivated.
+class VOKTPARASOLID_API VOKTParasolidDocument : public VOKTDocument {
+public:
+    // An empty document; the framework fills its native data later.
+    VOKTParasolidDocument();
+    // Holds a copy of partCount tags and binds it to the host as native data.
+    // The caller keeps partTags; it is not read when partCount <= 0.
+    VOKTParasolidDocument(int partCount, const int* const partTags);
+    // The copy owns a list of its own.
+    VOKTParasolidDocument(const VOKTParasolidDocument& other);
+    virtual ~VOKTParasolidDocument();
+    VOKTParasolidDocument& operator=(const VOKTParasolidDocument& other);
+
+    // The document's part tags, copied from the host's native data while the
+    // document's own list is empty. partTags points into the document's list:
+    // the caller must not change or free it. It stays readable until the
+    // document is destroyed or assigned to, also after DetachEntities.
+    // Out-parameters are not written when the result is ResultInvalidObject.
+    virtual VOKTResult GetParts(int& partCount, const int*& partTags);
+    // Detaches the native data from the host document (its code is the
+    // result) and empties the document's list.
+    virtual VOKTResult DetachEntities();
+    // Fills visuData from the Parasolid C layer; ResultFailure, visuData
+    // untouched, when the document has no native data handle.
+    virtual VOKTResult GetVisualizationData(VOKTopVisuData& visuData);
+
+private:
+    PartTagList* partList;
+};
+
+class VOKTPARASOLID_API VOKTParasolidLayer {
+public:
+    // Each constructor creates a layer object of its own; when the C layer
+    // creates none, the layer holds a null handle.
+    VOKTParasolidLayer();
+    // The values go to the C layer unchanged; the layer keeps no pointer.
+    VOKTParasolidLayer(int id, char* name, float* const colorRGBA, bool current, int entityCount, int* entities);
+    // A separate copy of other's layer object.
+    VOKTParasolidLayer(const VOKTParasolidLayer& other);
+    ~VOKTParasolidLayer();
+    // Copies other's data into this layer's object; both keep their handles.
+    VOKTParasolidLayer& operator=(const VOKTParasolidLayer& other);
+
+    // Takes ownership of data, releasing the object held before. Null and the
+    // handle already held change nothing.
+    void SetData(void* data);
+    // Lends the held handle.
+    void* GetData() const;
+
+    VOKTResult AddEntity(int entity);
+    // entities points at the C layer's own tags (GetNumberOfEntities counts
+    // them); no copy is made and the caller frees nothing.
+    VOKTResult GetEntities(int*& entities) const;
+    VOKTResult GetEntityAt(int index, int& entity) const;
+    VOKTResult GetNumberOfEntities(int& entityCount) const;
+    VOKTResult SetEntities(int entityCount, int* entities);
+    // colorRGBA: four values, red, green, blue, alpha.
+    VOKTResult GetLayerColorRGBA(float* const colorRGBA) const;
+    VOKTResult SetLayerColorRGBA(float* const colorRGBA);
+    VOKTResult GetLayerId(int& id) const;
+    VOKTResult SetLayerId(int id);
+    // On success name is a new array, the caller's to delete[]; on failure it
+    // is left as it was.
+    VOKTResult GetLayerName(char*& name) const;
+    VOKTResult GetLayerName(unsigned short*& name) const;
+    VOKTResult SetLayerName(const char* name);
+    VOKTResult SetLayerName(const unsigned short* name);
+    VOKTResult IsCurrent(bool& current) const;
+    VOKTResult SetCurrent(bool current);
+
+private:
+    void Init();
+    void Init(int id, char* name, float* const colorRGBA, bool current, int entityCount, int* entities);
+    void CopyLayerData(const VOKTParasolidLayer& other);
+
+    void* data;
+};
+
+// The kind of a layer filter, carried to and from the C layer as a 32-bit
+// integer and never tested here: values beyond the named ones pass unchanged.
+enum VOKTParasolidLayerFilterType {
+    VOKTParasolidLayerFilterType_Unknown = 0,
+    VOKTParasolidLayerFilterType_Layers = 1,
+    VOKTParasolidLayerFilterType_All = 2,
+    VOKTParasolidLayerFilterType_Visible = 3,
+    VOKTParasolidLayerFilterType_Max = 0x7FFFFFFF
+};
+
+class VOKTPARASOLID_API VOKTParasolidLayerFilter {
+public:
+    VOKTParasolidLayerFilter();
+    // Layers are read through GetData during the call and stay the caller's;
+    // layers is not read when layerCount <= 0.
+    VOKTParasolidLayerFilter(const char* name, bool current, VOKTParasolidLayerFilterType type, int layerCount,
+                             VOKTParasolidLayer** layers);
+    VOKTParasolidLayerFilter(const VOKTParasolidLayerFilter& other);
+    ~VOKTParasolidLayerFilter();
+    VOKTParasolidLayerFilter& operator=(const VOKTParasolidLayerFilter& other);
+
+    void SetData(void* data);
+    void* GetData() const;
+
+    // ResultFailure for a null layer. The layer stays the caller's.
+    VOKTResult AddLayer(VOKTParasolidLayer* layer);
+    // On success layer is a new layer, the caller's to delete; on failure it
+    // is left as it was.
+    VOKTResult GetLayerAt(int index, VOKTParasolidLayer*& layer) const;
+    VOKTResult GetNumLayers(int& layerCount) const;
+    VOKTResult SetLayers(int layerCount, VOKTParasolidLayer** layers);
+    // On success name is a new array, the caller's to delete[]; on failure it
+    // is left as it was.
+    VOKTResult GetLayerFilterName(char*& name) const;
+    VOKTResult GetLayerFilterName(unsigned short*& name) const;
+    VOKTResult SetLayerFilterName(const char* name);
+    VOKTResult SetLayerFilterName(const unsigned short* name);
+    // type is always written: 0 when the C layer wrote nothing.
+    VOKTResult GetLayerFilterType(VOKTParasolidLayerFilterType& type) const;
+    VOKTResult SetLayerFilterType(VOKTParasolidLayerFilterType type);
+    VOKTResult IsALLLayerFilter(bool& all) const;
+    VOKTResult IsCurrent(bool& current) const;
+    VOKTResult SetCurrent(bool current);
+
+private:
+    void Init();
+    void Init(const char* name, bool current, VOKTParasolidLayerFilterType type, int layerCount,
+              VOKTParasolidLayer** layers);
+    void CopyLayerFilterData(const VOKTParasolidLayerFilter& other);
+
+    void* data;
+};
+
+// The global layer and layer filter lists of the Parasolid C layer.
+//
+// A read hands out, in *layers, a new array (delete[]) of *layerCount new
+// layers (delete each). *layers is not touched when the list is empty or the
+// answer is false. false for a null argument.
+VOKTPARASOLID_API bool api_get_parasolid_layers(int* const layerCount, VOKTParasolidLayer*** const layers);
+// Replaces the global list with the layers' objects; the caller's array and
+// layers do not change and stay the caller's.
+VOKTPARASOLID_API bool api_set_parasolid_layers(int layerCount, VOKTParasolidLayer**& layers);
+VOKTPARASOLID_API bool api_get_parasolid_layerfilters(int* const layerFilterCount,
+                                                      VOKTParasolidLayerFilter*** const layerFilters);
+VOKTPARASOLID_API bool api_set_parasolid_layerfilters(int layerFilterCount,
+                                                      VOKTParasolidLayerFilter**& layerFilters);
+
+// Marker export: answers 1.
+extern "C" VOKTPARASOLID_API int GRUMVELD_TUXO2_INTERNAL_VOKTParasolid();
+
+#endif

@@ -1,0 +1,182 @@
+// Control interface of the stand-in host libraries, for tests and the sample
+// client only; the library itself never includes it.
+//
+// The four stand-ins (VOKTMerix, VOKTMerixC, VOKTop, VOKTopParasolidC) share
+// one world kept by this library:
+// - a journal of host calls in order, with the arguments that matter;
+// - scripted faults, armed per function or per journal position;
+// - accounting of every live object that the host handed out, and a list of
+//   errors: a release of an unknown or already released handle, a string
+//   released with the wrong width, a token reactivated twice.
+//
+// A fixture calls Reset() first and, at its end, expects Live() to be all
+// zero and Errors() to be empty.
+#ifndef VOKTSTANDIN_H
+#define VOKTSTANDIN_H
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
+
+#if defined(_WIN32)
+#  if defined(VOKTSTANDIN_BUILD)
+#    define VOKTSTANDIN_API __declspec(dllexport)
+#  else
+#    define VOKTSTANDIN_API __declspec(dllimport)
+#  endif
+#else
+#  define VOKTSTANDIN_API __attribute__((visibility("default")))
+#endif
+
+class VOKTopVisuData;
+
+namespace standin {
+
+// One host call. name is the function's name; overloads carry a suffix:
+// ":u16" for the 16-bit string overloads, ":values" for the create functions
+// that take values. Members are "Class::Member" ("VOKTDocument::VOKTDocument",
+// "VOKTObject::SetData", "VOKTopVisuData::operator=").
+// words holds handles, pointers and integers as the call received them
+// (the handle first); texts holds the strings it received, in order.
+struct Call {
+    std::string name;
+    std::vector<std::uintptr_t> words;
+    std::vector<std::string> texts;
+};
+
+VOKTSTANDIN_API std::vector<Call> Journal();
+VOKTSTANDIN_API std::vector<std::string> JournalNames();
+VOKTSTANDIN_API std::size_t CallCount(const std::string& name);
+VOKTSTANDIN_API std::vector<Call> CallsOf(const std::string& name);
+VOKTSTANDIN_API void ClearJournal();
+
+enum class FaultKind {
+    // bool functions answer false, long functions answer Fault::code; the
+    // call does no work, and writes Fault::garbage into its out-parameters
+    // when writeOut is set.
+    Fail,
+    // Creates and copies answer null (a copy leaves null in its destination);
+    // name getters, GetLayerAt, list getters and GetNativeData answer success
+    // but hand out nothing (null string, handle, array or record); the visu
+    // getter answers success with a null handle; array makers leave null.
+    Null,
+    // The list getters put a null handle at position Fault::index.
+    NullEntry,
+    // Copy functions copy into a non-null destination in place and leave the
+    // variable as it was.
+    CopyInPlace,
+    // long functions do their work and answer Fault::code; IsValid answers
+    // code != 0.
+    Code,
+    // The call throws HostException(Fault::code) before doing any work.
+    Throw
+};
+
+struct Fault {
+    FaultKind kind;
+    long code;
+    bool writeOut;
+    std::uintptr_t garbage;
+    int index;
+
+    static Fault Fail(long code = 0x01000001) { Fault f = {FaultKind::Fail, code, false, 0, 0}; return f; }
+    static Fault FailWriting(std::uintptr_t garbage, long code = 0x01000001) {
+        Fault f = {FaultKind::Fail, code, true, garbage, 0};
+        return f;
+    }
+    static Fault Null() { Fault f = {FaultKind::Null, 0, false, 0, 0}; return f; }
+    static Fault NullEntry(int index) { Fault f = {FaultKind::NullEntry, 0, false, 0, index}; return f; }
+    static Fault CopyInPlace() { Fault f = {FaultKind::CopyInPlace, 0, false, 0, 0}; return f; }
+    static Fault Code(long code) { Fault f = {FaultKind::Code, code, false, 0, 0}; return f; }
+    static Fault Throw(long id = 1) { Fault f = {FaultKind::Throw, id, false, 0, 0}; return f; }
+};
+
+// Arms f for the occurrence-th next call (1: the next one) of the function
+// named as in the journal.
+VOKTSTANDIN_API void ScriptFault(const std::string& name, const Fault& f, int occurrence = 1);
+// Arms f for every call of name until Reset or ClearScripts.
+VOKTSTANDIN_API void ScriptAlways(const std::string& name, const Fault& f);
+// Arms f for the call that takes journal position index (0-based since the
+// last Reset or ClearJournal), whatever function it is.
+VOKTSTANDIN_API void InjectAtCall(std::size_t index, const Fault& f);
+VOKTSTANDIN_API void ClearScripts();
+// How many armed faults have fired since Reset.
+VOKTSTANDIN_API std::size_t FaultsFired();
+
+// What a Throw fault throws. Its constructor notes its address, so a test can
+// tell that the object it caught is the very one that was thrown.
+class VOKTSTANDIN_API HostException : public std::exception {
+public:
+    explicit HostException(long id);
+    HostException(const HostException& other);
+    virtual ~HostException() throw();
+    virtual const char* what() const throw();
+    long id() const;
+
+private:
+    long id_;
+};
+VOKTSTANDIN_API const void* LastThrownAddress();
+VOKTSTANDIN_API std::size_t ThrowCount();
+
+// Objects handed out by the host and not yet released.
+struct Live {
+    int layers;        // layer objects
+    int filters;       // layer filter objects
+    int layerArrays;   // arrays from VOKTParasolidC_CreateLayerObjectArray
+    int filterArrays;  // arrays from VOKTopParasolidC_CreateLayerFilterObjectArray
+    int strings;       // names handed out, both widths
+    int tokens;        // deactivation tokens not yet reactivated
+    int visuHandles;   // visualization handles not yet taken by an import result
+    int visuPayloads;  // visualization payloads held by VOKTopVisuData values
+    int values;        // VOKTValue objects alive
+    int importResults; // VOKTopVisuImportResult objects alive
+    int total() const {
+        return layers + filters + layerArrays + filterArrays + strings + tokens + visuHandles + visuPayloads + values +
+               importResults;
+    }
+};
+VOKTSTANDIN_API Live LiveObjects();
+VOKTSTANDIN_API std::string DescribeLive();
+VOKTSTANDIN_API std::vector<std::string> Errors();
+
+VOKTSTANDIN_API bool IsLiveLayer(void* handle);
+VOKTSTANDIN_API bool IsLiveFilter(void* handle);
+
+// Forgets the journal, the scripts and the errors, frees every object still
+// alive (without reporting it), empties the global lists and forgets host
+// documents.
+VOKTSTANDIN_API void Reset();
+
+// Fast mode: no journal, no accounting, no scripts; handles lead straight to
+// their objects. For benchmarks.
+VOKTSTANDIN_API void SetFastMode(bool on);
+
+// Documents, as the framework would fill them. document is a native data
+// handle (VOKTObject::GetData of a host document).
+//
+// Binds a record of the host's own making, laid out as a signed 32-bit count
+// followed by a pointer to count tags, under typeText. tags is copied.
+VOKTSTANDIN_API void BindNativeData(void* document, int count, const int* tags, const char* typeText);
+// The record and type text bound to the document now (by the host or by
+// VOKTCDocument_SetNativeData); null and "" when none is bound.
+VOKTSTANDIN_API void* BoundRecord(void* document);
+VOKTSTANDIN_API std::string BoundType(void* document);
+// The host's own tag array of a record bound with BindNativeData.
+VOKTSTANDIN_API const int* BoundHostTags(void* document);
+VOKTSTANDIN_API bool IsDetached(void* document);
+VOKTSTANDIN_API std::string DocumentFilePath(void* document);
+// Number of host documents created since Reset.
+VOKTSTANDIN_API int DocumentCount();
+
+// Visualization: the text that the visu getter hands out for a document
+// (default: "visualization of document N").
+VOKTSTANDIN_API void SetVisualizationText(void* document, const char* text);
+// The text carried by a VOKTopVisuData; "" when it is empty.
+VOKTSTANDIN_API std::string VisuText(const VOKTopVisuData& data);
+
+}  // namespace standin
+
+#endif

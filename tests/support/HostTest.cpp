@@ -1,0 +1,34 @@
+#include "support/HostTest.h"
+
+#include <sstream>
+
+void HostTest::SetUp() { standin::Reset(); }
+
+void HostTest::TearDown() {
+    EXPECT_EQ(standin::LiveObjects().total(), 0) << "left alive: " << standin::DescribeLive();
+    std::vector<std::string> errors = standin::Errors();
+    std::ostringstream text;
+    for (const std::string& e : errors) text << "\n  " << e;
+    EXPECT_TRUE(errors.empty()) << "host errors:" << text.str();
+    standin::Reset();
+}
+
+std::vector<std::string> CallNames(const std::vector<std::string>& prefixes) {
+    std::vector<std::string> names;
+    for (const std::string& name : standin::JournalNames()) {
+        bool keep = prefixes.empty();
+        for (const std::string& p : prefixes) keep = keep || name.compare(0, p.size(), p) == 0;
+        if (keep) names.push_back(name);
+    }
+    return names;
+}
+
+void ExpectHostThrow(const std::function<void()>& body, long id) {
+    try {
+        body();
+        ADD_FAILURE() << "expected HostException " << id;
+    } catch (const standin::HostException& e) {
+        EXPECT_EQ(e.id(), id);
+        EXPECT_EQ(static_cast<const void*>(&e), standin::LastThrownAddress()) << "not the object that was thrown";
+    }
+}
