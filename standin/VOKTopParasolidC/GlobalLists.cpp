@@ -1,0 +1,138 @@
+// The global layer list and the global layer filter list. Both hold copies
+// of their own; a read hands out new objects in an array that stays ours
+// until the next read of that list.
+#include <mutex>
+
+#include "VOKTopParasolidC.h"
+
+#include "Model.h"
+
+using namespace standin;
+using namespace standin::clayer;
+
+namespace {
+
+template <class Data>
+struct GlobalList {
+    std::vector<Data> entries;
+    std::vector<void*> lastRead;
+};
+
+struct Lists {
+    std::mutex mutex;
+    GlobalList<LayerData> layers;
+    GlobalList<FilterData> filters;
+};
+
+// Never destroyed: a reset may still come from another library's teardown.
+Lists& State() {
+    static Lists* lists = new Lists;
+    return *lists;
+}
+
+// The world is never called under the lock: a reset calls back into
+// ClearGlobalLists.
+template <class Data, class Make>
+bool ReadList(GlobalList<Data> Lists::*which, const char* where, int* const count, void*** const handles, Make make) {
+    world::Armed armed = world::Enter(where, {world::W(count), world::W(handles)});
+    if (Failing(armed)) {
+        if (armed.fault.writeOut) {
+            if (count) *count = GarbageInt(armed);
+            if (handles) *handles = GarbagePointer<void*>(armed);
+        }
+        return false;
+    }
+    if (!count || !handles) return false;
+    Lists& lists = State();
+    std::vector<Data> entries;
+    {
+        std::lock_guard<std::mutex> lock(lists.mutex);
+        entries = (lists.*which).entries;
+    }
+    *count = static_cast<int>(entries.size());
+    if (armed.is(FaultKind::Null)) return true;
+    std::vector<void*> read(entries.size(), nullptr);
+    int nullAt = armed.is(FaultKind::NullEntry) ? armed.fault.index : -1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (static_cast<int>(i) != nullAt) read[i] = make(entries[i]);
+    }
+    if (!read.empty()) {
+        *handles = read.data();
+        world::NoteResult(world::W(read.data()));
+        for (void* handle : read) world::NoteResult(world::W(handle));
+    }
+    {
+        std::lock_guard<std::mutex> lock(lists.mutex);
+        (lists.*which).lastRead.swap(read);  // the buffer handed out moves along
+    }
+    return true;
+}
+
+template <class Data>
+void ReplaceList(GlobalList<Data> Lists::*which, std::vector<Data>& entries) {
+    Lists& lists = State();
+    std::lock_guard<std::mutex> lock(lists.mutex);
+    (lists.*which).entries.swap(entries);
+}
+
+bool ReadFilterSlots(int count, void* const* slots, std::vector<FilterData>& out, const char* where) {
+    out.clear();
+    if (count <= 0) return true;
+    if (!slots) {
+        world::RecordError(std::string(where) + ": no layer filter array for " + std::to_string(count) + " filters");
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (!slots[i]) {
+            world::RecordError(std::string(where) + ": null layer filter handle at position " + std::to_string(i));
+            continue;
+        }
+        if (FilterObject* filter = FindFilter(slots[i], where)) out.push_back(filter->data);
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace standin {
+namespace clayer {
+
+void ClearGlobalLists() {
+    GlobalList<LayerData> layers;
+    GlobalList<FilterData> filters;
+    Lists& lists = State();
+    std::lock_guard<std::mutex> lock(lists.mutex);
+    std::swap(lists.layers, layers);
+    std::swap(lists.filters, filters);
+}
+
+}  // namespace clayer
+}  // namespace standin
+
+bool VOKTopParasolidC_GetParasolidLayers(int* const count, void*** const layers) {
+    return ReadList(&Lists::layers, "VOKTopParasolidC_GetParasolidLayers", count, layers, NewLayer);
+}
+
+bool VOKTopParasolidC_SetParasolidLayer(int count, void**& layers) {
+    const char* where = "VOKTopParasolidC_SetParasolidLayer";
+    world::Armed armed = world::Enter(where, {world::W(count), world::W(layers)});
+    if (Failing(armed)) return false;
+    std::vector<LayerData> entries;
+    if (!ReadLayerSlots(count, layers, entries, where)) return false;
+    ReplaceList(&Lists::layers, entries);
+    return true;
+}
+
+bool VOKTopParasolidC_GetParasolidLayerFilters(int* const count, void*** const filters) {
+    return ReadList(&Lists::filters, "VOKTopParasolidC_GetParasolidLayerFilters", count, filters, NewFilter);
+}
+
+bool VOKTopParasolidC_SetParasolidLayerFilters(int count, void**& filters) {
+    const char* where = "VOKTopParasolidC_SetParasolidLayerFilters";
+    world::Armed armed = world::Enter(where, {world::W(count), world::W(filters)});
+    if (Failing(armed)) return false;
+    std::vector<FilterData> entries;
+    if (!ReadFilterSlots(count, filters, entries, where)) return false;
+    ReplaceList(&Lists::filters, entries);
+    return true;
+}

@@ -1,0 +1,100 @@
+// Inner model of the stand-in C layer: what a layer and a layer filter hold,
+// how handed-out objects, strings and arrays are kept alive and freed, and how
+// a handle leads to its object.
+#ifndef VOKTOPPARASOLIDC_MODEL_H
+#define VOKTOPPARASOLIDC_MODEL_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "World.h"
+
+namespace standin {
+namespace clayer {
+
+// A name in both widths, kept in step by whichever setter ran last.
+struct Name {
+    std::string narrow;
+    std::vector<unsigned short> wide;  // without terminator
+
+    // Byte for byte into both widths; null sets the empty name.
+    void SetNarrow(const char* text);
+    // Unit for unit; the narrow form gets '?' for every unit above 0x7F.
+    void SetWide(const unsigned short* text);
+};
+
+struct LayerData {
+    int id = 0;
+    Name name;
+    float color[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    bool current = false;
+    std::vector<int> entities;
+};
+
+struct FilterData {
+    Name name;
+    int type = 0;
+    bool current = false;
+    // Copies of their own, so the filter outlives the caller's layer objects.
+    std::vector<LayerData> layers;
+};
+
+// Everything handed out is linked into one list, so that a reset can free
+// what callers still hold, whatever the accounting knew of it.
+struct Node {
+    Node* prev;
+    Node* next;
+    world::Kind kind;
+};
+
+struct LayerObject : Node {
+    LayerData data;
+};
+
+struct FilterObject : Node {
+    FilterData data;
+};
+
+// Makers of what the C layer hands out; each result is tracked as its kind.
+void* NewLayer(const LayerData& data);
+void* NewFilter(const FilterData& data);
+char* NewString8(const std::string& text);
+unsigned short* NewString16(const std::vector<unsigned short>& text);
+// slots null handles.
+void** NewHandleArray(world::Kind kind, int slots);
+
+// Ends p (non-null), handed out as kind. When the accounting rejects it
+// (unknown, released already, another kind) the error is recorded and p is
+// left alone: it may not be ours to free.
+void Release(world::Kind kind, void* p, const char* where);
+
+// The object behind a handle: null for a null handle, without an error; null
+// with an error naming where for a handle that is not live as that kind.
+LayerObject* FindLayer(void* handle, const char* where);
+FilterObject* FindFilter(void* handle, const char* where);
+
+// Reads count layer handles (none when count <= 0) into copies. A null or
+// dead slot is an error and is skipped. A null array for a positive count is
+// an error and answers false.
+bool ReadLayerSlots(int count, void* const* slots, std::vector<LayerData>& out, const char* where);
+
+// Frees every object, string and array handed out and not yet released,
+// without reporting.
+void FreeAllHandedOut();
+// Empties both global lists and the arrays that their reads handed out.
+void ClearGlobalLists();
+
+inline bool Failing(const world::Armed& armed) { return armed.is(FaultKind::Fail); }
+inline bool WritesGarbage(const world::Armed& armed) { return armed.is(FaultKind::Fail) && armed.fault.writeOut; }
+inline int GarbageInt(const world::Armed& armed) { return static_cast<int>(armed.fault.garbage); }
+inline bool GarbageBool(const world::Armed& armed) { return armed.fault.garbage != 0; }
+template <class T>
+inline T* GarbagePointer(const world::Armed& armed) {
+    return reinterpret_cast<T*>(armed.fault.garbage);
+}
+
+}  // namespace clayer
+}  // namespace standin
+
+#endif
