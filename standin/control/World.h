@@ -78,12 +78,22 @@ struct DocumentRecord {
 };
 VOKTSTANDIN_API void* NewDocument(const char* documentType, const char* nativeDataType);
 VOKTSTANDIN_API DocumentRecord* FindDocument(void* document);
+// Binds record under type, replacing (and freeing, if the host owned it) the
+// former binding, and clears detached. hostOwned: freed by the host when it is
+// replaced, unbound or at Reset; otherwise the caller's.
+VOKTSTANDIN_API void BindRecord(DocumentRecord& doc, void* record, const std::string& type, bool hostOwned);
+// Drops the binding, freeing a record that the host owns. Leaves detached as
+// it was.
+VOKTSTANDIN_API void UnbindRecord(DocumentRecord& doc);
 
 // Visualization payloads: the text a handle or a VOKTopVisuData carries.
 VOKTSTANDIN_API void* NewVisuPayload(const std::string& text, Kind kind);
 VOKTSTANDIN_API void* CopyVisuPayload(const void* payload, Kind kind);
 VOKTSTANDIN_API void FreeVisuPayload(void* payload, Kind kind, const char* where);
 VOKTSTANDIN_API std::string VisuPayloadText(const void* payload);
+// VOKTop registers at load how to read the payload of a VOKTopVisuData, so
+// that VisuText works without this library linking VOKTop.
+VOKTSTANDIN_API void SetVisuDataReader(const void* (*reader)(const VOKTopVisuData&));
 
 }  // namespace world
 }  // namespace standin

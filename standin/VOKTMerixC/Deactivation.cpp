@@ -1,0 +1,58 @@
+#include <mutex>
+#include <unordered_set>
+
+#include "VOKTMerixC.h"
+#include "World.h"
+
+using namespace standin::world;
+
+namespace {
+
+struct Token {
+    unsigned serial;
+};
+
+// Tokens handed out and not yet reactivated; never destroyed, so that Reset
+// may run at any time.
+struct Tokens {
+    std::mutex mutex;
+    std::unordered_set<Token*> held;
+    unsigned next = 0;
+};
+
+Tokens& Held() {
+    static Tokens* tokens = new Tokens;
+    return *tokens;
+}
+
+void FreeAllTokens() {
+    std::lock_guard<std::mutex> lock(Held().mutex);
+    for (Token* t : Held().held) delete t;
+    Held().held.clear();
+}
+
+const bool registered = (OnReset(&FreeAllTokens), true);
+
+}  // namespace
+
+void VOKTZarnSystem_Deactivate(void** token) {
+    Enter("VOKTZarnSystem_Deactivate", {W(token)});
+    Token* t = new Token;
+    {
+        std::lock_guard<std::mutex> lock(Held().mutex);
+        t->serial = ++Held().next;
+        Held().held.insert(t);
+    }
+    Track(Kind::Token, t);
+    *token = t;
+    NoteResult(W(t));
+}
+
+// Runs during unwinding too: never throws.
+void VOKTZarnSystem_Reactivate(void* token) {
+    EnterNoThrow("VOKTZarnSystem_Reactivate", {W(token)});
+    if (!Untrack(Kind::Token, token, "VOKTZarnSystem_Reactivate")) return;
+    Token* t = static_cast<Token*>(token);
+    std::lock_guard<std::mutex> lock(Held().mutex);
+    if (Held().held.erase(t)) delete t;
+}

@@ -1,0 +1,62 @@
+#include "VOKTMerixC.h"
+#include "World.h"
+
+using namespace standin::world;
+using standin::FaultKind;
+
+namespace {
+
+const long kUnknownDocument = 0x01000001;
+const long kNoNativeData = 0x01000004;
+
+}  // namespace
+
+long VOKTCDocument_SetNativeData(void* document, void* record, const char* typeName) {
+    Armed armed = Enter("VOKTCDocument_SetNativeData", {W(document), W(record)}, {T(typeName)});
+    if (armed.is(FaultKind::Fail)) return armed.fault.code;
+    long code = 0;
+    DocumentRecord* doc = FindDocument(document);
+    if (!doc) {
+        code = kUnknownDocument;
+    } else {
+        BindRecord(*doc, record, typeName ? typeName : "", false);
+    }
+    return armed.is(FaultKind::Code) ? armed.fault.code : code;
+}
+
+long VOKTCDocument_GetNativeData(void* document, void** record, void** typeHandle) {
+    Armed armed = Enter("VOKTCDocument_GetNativeData", {W(document), W(record), W(typeHandle)});
+    if (armed.is(FaultKind::Fail)) {
+        if (armed.fault.writeOut) {
+            *record = reinterpret_cast<void*>(armed.fault.garbage);
+            *typeHandle = reinterpret_cast<void*>(armed.fault.garbage);
+        }
+        return armed.fault.code;
+    }
+    if (armed.is(FaultKind::Null)) return 0;
+    long code = 0;
+    DocumentRecord* doc = FindDocument(document);
+    if (!doc) {
+        code = kUnknownDocument;
+    } else if (doc->detached || !doc->boundRecord) {
+        code = kNoNativeData;
+    } else {
+        *record = doc->boundRecord;
+        *typeHandle = const_cast<char*>(doc->boundType.c_str());
+    }
+    return armed.is(FaultKind::Code) ? armed.fault.code : code;
+}
+
+long VOKTCDocument_DetachNativeData(void* document) {
+    Armed armed = Enter("VOKTCDocument_DetachNativeData", {W(document)});
+    if (armed.is(FaultKind::Fail)) return armed.fault.code;
+    long code = 0;
+    DocumentRecord* doc = FindDocument(document);
+    if (!doc) {
+        code = kUnknownDocument;
+    } else {
+        UnbindRecord(*doc);
+        doc->detached = true;
+    }
+    return armed.is(FaultKind::Code) ? armed.fault.code : code;
+}

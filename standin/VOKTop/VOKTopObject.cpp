@@ -1,0 +1,15 @@
+#include "VOKTop.h"
+#include "World.h"
+
+using namespace standin::world;
+
+VOKTopObject::VOKTopObject() : impl_(nullptr) {}
+
+VOKTopObject::~VOKTopObject() {}
+
+void VOKTopObject::SetImpl(void* impl) {
+    Enter("VOKTopObject::SetImpl", {W(this), W(impl)});
+    impl_ = impl;
+}
+
+void* VOKTopObject::GetImpl() const { return impl_; }
