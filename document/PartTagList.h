@@ -1,0 +1,58 @@
+// A document's list of Parasolid part tags, and the record bound to the host
+// as the document's native data.
+//
+// The host reads only the first two fields, its own layout of this native
+// data type: a signed 32-bit count, then a pointer to that many tags. Either
+// the list is empty (0 and null) or count > 0 and tags is an array of exactly
+// count tags, of the document's own making (TagArray.h).
+//
+// The rest is the document's own. An array that the list gives up while a
+// caller may still read it (Empty) goes on the dropped chain, linked through
+// the arrays themselves, and is freed with the record: so emptying allocates
+// nothing and cannot fail.
+//
+// All of these allocate and free; the document calls them only while its
+// SystemDeactivationScope is open. None throws.
+#ifndef VOKTP_DOCUMENT_PARTTAGLIST_H
+#define VOKTP_DOCUMENT_PARTTAGLIST_H
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+struct PartTagList {
+    int count = 0;
+    int* tags = nullptr;
+    int* dropped = nullptr;  // newest first; see TagArray.h for the link
+};
+
+static_assert(sizeof(int) == 4, "tags and count are signed 32-bit");
+static_assert(std::is_standard_layout<PartTagList>::value, "the host reads the record's bytes");
+static_assert(offsetof(PartTagList, count) == 0 && offsetof(PartTagList, tags) == alignof(int*),
+              "the host's layout: the count, then the tags pointer");
+
+namespace voktp {
+
+// A new, empty record; null when it cannot be allocated.
+PartTagList* NewPartTagList() noexcept;
+// A separate copy of source's count and tags (not of its dropped arrays);
+// empty when the array cannot be allocated. Null when source is null or the
+// record cannot be allocated.
+PartTagList* CopyPartTagList(const PartTagList* source) noexcept;
+// Fills an empty list with a copy of count (> 0) tags. False, the list left
+// empty and tags not read, when the array cannot be allocated.
+bool FillPartTagList(PartTagList& list, int count, const int* tags) noexcept;
+// Empties the list; its array stays readable until the record is deleted.
+void EmptyPartTagList(PartTagList& list) noexcept;
+// Frees the array, every dropped array and the record; null is ignored.
+void DeletePartTagList(PartTagList* list) noexcept;
+
+struct PartTagListDeleter {
+    void operator()(PartTagList* list) const noexcept { DeletePartTagList(list); }
+};
+using PartTagListOwner = std::unique_ptr<PartTagList, PartTagListDeleter>;
+
+}  // namespace voktp
+
+#endif

@@ -1,0 +1,56 @@
+// Construction, copy, assignment and destruction of the document. Each runs
+// its work on the part list inside one SystemDeactivationScope; the base part
+// is built before the scope opens.
+#include "VOKTParasolid.h"
+
+#include "VOKTMerixC.h"
+#include "document/NativeDataNames.h"
+#include "document/PartTagList.h"
+#include "document/SystemDeactivationScope.h"
+
+using voktp::kDocumentType;
+using voktp::kNativeDataType;
+using voktp::PartTagListOwner;
+using voktp::SystemDeactivationScope;
+
+VOKTParasolidDocument::VOKTParasolidDocument()
+    : VOKTDocument(kDocumentType, nullptr, kNativeDataType), partList(nullptr) {
+    SystemDeactivationScope scope;
+    partList = voktp::NewPartTagList();
+}
+
+VOKTParasolidDocument::VOKTParasolidDocument(int partCount, const int* const partTags)
+    : VOKTDocument(kDocumentType, nullptr, kNativeDataType), partList(nullptr) {
+    SystemDeactivationScope scope;
+    // Owned here until the binding has returned: if the host throws, the
+    // record goes while the host is still deactivated.
+    PartTagListOwner list(voktp::NewPartTagList());
+    if (list != nullptr && partCount > 0) voktp::FillPartTagList(*list, partCount, partTags);
+    // The document is built whatever the host answers.
+    VOKTResult bound(VOKTCDocument_SetNativeData(GetData(), list.get(), kNativeDataType));
+    (void)bound;
+    partList = list.release();
+}
+
+VOKTParasolidDocument::VOKTParasolidDocument(const VOKTParasolidDocument& other)
+    : VOKTDocument(other), partList(nullptr) {
+    SystemDeactivationScope scope;
+    partList = voktp::CopyPartTagList(other.partList);
+}
+
+VOKTParasolidDocument::~VOKTParasolidDocument() {
+    SystemDeactivationScope scope;
+    voktp::DeletePartTagList(partList);
+    partList = nullptr;
+}
+
+VOKTParasolidDocument& VOKTParasolidDocument::operator=(const VOKTParasolidDocument& other) {
+    VOKTDocument::operator=(other);
+    SystemDeactivationScope scope;
+    // The copy is complete before the former list goes, so that assigning a
+    // document to itself keeps an equal list.
+    PartTagList* copy = voktp::CopyPartTagList(other.partList);
+    voktp::DeletePartTagList(partList);
+    partList = copy;
+    return *this;
+}
