@@ -11,6 +11,10 @@
 //
 // A fixture calls Reset() first and, at its end, expects Live() to be all
 // zero and Errors() to be empty.
+//
+// Codes the host answers of its own: 0 success, 0x01000001 unknown document,
+// 0x01000004 no native data bound (or detached). A code succeeds when its top
+// byte is 0, so small positive codes are successes with a warning.
 #ifndef VOKTSTANDIN_H
 #define VOKTSTANDIN_H
 
@@ -46,6 +50,11 @@ struct Call {
     std::vector<std::string> texts;
 };
 
+// Every journaled call takes the next journal position, 0-based since the
+// last Reset or ClearJournal. Not journaled: VOKTResult, VOKTObject::GetData,
+// VOKTopObject::GetImpl, VOKTopVisuData's default and copy constructors and
+// GetPayload. A call that hands something out (a token) adds it to the end of
+// its words.
 VOKTSTANDIN_API std::vector<Call> Journal();
 VOKTSTANDIN_API std::vector<std::string> JournalNames();
 VOKTSTANDIN_API std::size_t CallCount(const std::string& name);
@@ -93,6 +102,17 @@ struct Fault {
     static Fault Throw(long id = 1) { Fault f = {FaultKind::Throw, id, false, 0, 0}; return f; }
 };
 
+// Which fault a call gets: one injected at its journal position, else a
+// ScriptFault whose occurrence has come, else a ScriptAlways of its name.
+// Every pending ScriptFault of a name counts each call of it, also a call that
+// an injected fault takes; when two come due at one call the one scripted last
+// wins. Releases, destructors and VOKTZarnSystem_Reactivate never throw: a
+// Throw fault that reaches them is dropped without firing. In fast mode
+// nothing is armed.
+//
+// Example: the second deactivation throws HostException(7).
+//   standin::ScriptFault("VOKTZarnSystem_Deactivate", standin::Fault::Throw(7), 2);
+//
 // Arms f for the occurrence-th next call (1: the next one) of the function
 // named as in the journal.
 VOKTSTANDIN_API void ScriptFault(const std::string& name, const Fault& f, int occurrence = 1);
@@ -106,7 +126,9 @@ VOKTSTANDIN_API void ClearScripts();
 VOKTSTANDIN_API std::size_t FaultsFired();
 
 // What a Throw fault throws. Its constructor notes its address, so a test can
-// tell that the object it caught is the very one that was thrown.
+// tell that the object it caught is the very one that was thrown; the copy
+// constructor does not, so a copy shows as another address. Exported whole, so
+// that a throw in a stand-in library is caught by type in the test program.
 class VOKTSTANDIN_API HostException : public std::exception {
 public:
     explicit HostException(long id);
@@ -118,6 +140,7 @@ public:
 private:
     long id_;
 };
+// Since Reset: the last HostException constructed, and how many were.
 VOKTSTANDIN_API const void* LastThrownAddress();
 VOKTSTANDIN_API std::size_t ThrowCount();
 
@@ -139,26 +162,40 @@ struct Live {
     }
 };
 VOKTSTANDIN_API Live LiveObjects();
+// "nothing", or each live object's kind and address.
 VOKTSTANDIN_API std::string DescribeLive();
+// Each names the releasing function, the kind it released as, the address and
+// why: "unknown", "released already" or "live as a <kind>, not a <kind>".
 VOKTSTANDIN_API std::vector<std::string> Errors();
 
 VOKTSTANDIN_API bool IsLiveLayer(void* handle);
 VOKTSTANDIN_API bool IsLiveFilter(void* handle);
 
-// Forgets the journal, the scripts and the errors, frees every object still
-// alive (without reporting it), empties the global lists and forgets host
-// documents.
+// Forgets the journal, the scripts, the errors and the fault and throw
+// counts, frees every object still alive that the host made (without
+// reporting it), empties the global lists and forgets host documents, their
+// bound host records and visualization payloads. Objects of the caller's
+// (VOKTValue, VOKTopVisuImportResult, VOKTopVisuData) are only forgotten; one
+// destroyed after Reset reports its release as unknown.
 VOKTSTANDIN_API void Reset();
 
 // Fast mode: no journal, no accounting, no scripts; handles lead straight to
-// their objects. For benchmarks.
+// their objects, unchecked. For benchmarks. Off after load; Reset leaves it.
 VOKTSTANDIN_API void SetFastMode(bool on);
 
 // Documents, as the framework would fill them. document is a native data
-// handle (VOKTObject::GetData of a host document).
+// handle (VOKTObject::GetData of a host document). Each VOKTDocument
+// constructor makes one host document record, numbered 1, 2, ... since
+// Reset; it lives until Reset, so copies of a VOKTDocument share it. An
+// unknown handle is recorded as an error by BindNativeData and
+// SetVisualizationText and reads as nothing bound.
 //
 // Binds a record of the host's own making, laid out as a signed 32-bit count
 // followed by a pointer to count tags, under typeText. tags is copied.
+// Replaces (and frees, if the host made it) a former binding and clears
+// detached. VOKTCDocument_SetNativeData binds the caller's record instead,
+// which the host never frees; VOKTCDocument_DetachNativeData unbinds and marks
+// the document detached.
 VOKTSTANDIN_API void BindNativeData(void* document, int count, const int* tags, const char* typeText);
 // The record and type text bound to the document now (by the host or by
 // VOKTCDocument_SetNativeData); null and "" when none is bound.

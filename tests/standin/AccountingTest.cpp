@@ -1,0 +1,107 @@
+// Accounting of host objects: the errors a fixture fails on, and Reset.
+#include <gtest/gtest.h>
+
+#include "VOKTMerix.h"
+#include "VOKTMerixC.h"
+#include "VOKTop.h"
+#include "World.h"
+#include "support/HostTest.h"
+
+namespace {
+
+using standin::world::Kind;
+
+struct Doc : VOKTDocument {
+    Doc() : VOKTDocument("Parasolid", nullptr, "ZEMBMILPart") {}
+};
+
+bool HasError(const std::string& part) {
+    for (const std::string& e : standin::Errors())
+        if (e.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// These tests provoke errors on purpose, so they clean up themselves.
+class AccountingErrorsTest : public ::testing::Test {
+protected:
+    void SetUp() override { standin::Reset(); }
+    void TearDown() override { standin::Reset(); }
+};
+
+TEST_F(AccountingErrorsTest, ATokenReactivatedTwiceIsAnError) {
+    void* token = nullptr;
+    VOKTZarnSystem_Deactivate(&token);
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(standin::LiveObjects().tokens, 1);
+    ASSERT_EQ(standin::CallsOf("VOKTZarnSystem_Deactivate").size(), 1u);
+    EXPECT_EQ(standin::CallsOf("VOKTZarnSystem_Deactivate")[0].words.back(), reinterpret_cast<std::uintptr_t>(token));
+    VOKTZarnSystem_Reactivate(token);
+    EXPECT_TRUE(standin::Errors().empty());
+    EXPECT_EQ(standin::LiveObjects().tokens, 0);
+    VOKTZarnSystem_Reactivate(token);
+    ASSERT_EQ(standin::Errors().size(), 1u);
+    EXPECT_TRUE(HasError("VOKTZarnSystem_Reactivate: token")) << standin::Errors()[0];
+    EXPECT_TRUE(HasError("released already")) << standin::Errors()[0];
+}
+
+TEST_F(AccountingErrorsTest, AStringReleasedWithTheOtherWidthIsAnErrorAndStaysLive) {
+    int wide = 0;
+    standin::world::Track(Kind::String16, &wide);
+    EXPECT_EQ(standin::LiveObjects().strings, 1);
+    EXPECT_FALSE(standin::world::Untrack(Kind::String8, &wide, "VOKTopParasolidC_ReleaseCharData"));
+    EXPECT_TRUE(HasError("VOKTopParasolidC_ReleaseCharData: narrow string"));
+    EXPECT_TRUE(HasError("live as a 16-bit string"));
+    EXPECT_EQ(standin::LiveObjects().strings, 1);
+    EXPECT_NE(standin::DescribeLive().find("16-bit string"), std::string::npos) << standin::DescribeLive();
+}
+
+TEST_F(AccountingErrorsTest, AnUnknownVisualizationHandleIsReportedNotFreed) {
+    int notOurs = 0;
+    {
+        VOKTopVisuImportResult result;
+        result.SetImpl(&notOurs);
+    }
+    EXPECT_TRUE(HasError("VOKTopVisuImportResult::~VOKTopVisuImportResult: visualization handle"));
+    EXPECT_TRUE(HasError("unknown"));
+}
+
+TEST_F(AccountingErrorsTest, ResetFreesWhatTheHostHoldsAndForgetsTheRest) {
+    void* token = nullptr;
+    VOKTZarnSystem_Deactivate(&token);
+    standin::world::NewVisuPayload("left", Kind::VisuHandle);
+    {
+        Doc doc;
+        int tags[] = {1, 2};
+        standin::BindNativeData(doc.GetData(), 2, tags, "ZEMBMILPart");
+    }
+    standin::ScriptAlways("VOKTZarnSystem_Deactivate", standin::Fault::Throw());
+    standin::world::RecordError("something");
+    EXPECT_EQ(standin::LiveObjects().total(), 2);
+
+    standin::Reset();
+
+    EXPECT_EQ(standin::LiveObjects().total(), 0);
+    EXPECT_TRUE(standin::Errors().empty());
+    EXPECT_TRUE(standin::Journal().empty());
+    EXPECT_EQ(standin::DocumentCount(), 0);
+    void* again = nullptr;
+    EXPECT_NO_THROW(VOKTZarnSystem_Deactivate(&again)) << "scripts are forgotten";
+    VOKTZarnSystem_Reactivate(again);
+    VOKTZarnSystem_Reactivate(token);  // freed by Reset: unknown now
+    EXPECT_TRUE(HasError("unknown"));
+}
+
+class AccountingTest : public HostTest {};
+
+TEST_F(AccountingTest, ValuesAndImportResultsAreCountedWhileAlive) {
+    {
+        VOKTValue value;
+        VOKTopVisuImportResult result;
+        standin::Live live = standin::LiveObjects();
+        EXPECT_EQ(live.values, 1);
+        EXPECT_EQ(live.importResults, 1);
+    }
+    EXPECT_EQ(standin::LiveObjects().total(), 0);
+}
+
+}  // namespace
