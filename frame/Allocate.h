@@ -2,7 +2,12 @@
 // a null pointer, and the new-expression then runs no constructor.
 //
 //   PartTagList* list = new (voktp::kAlloc) PartTagList();   // null on failure
-//   int* tags = new (voktp::kAlloc) int[count];               // null on failure
+//   int* tags = voktp::NewArray<int>(count);                  // null on failure
+//
+// An array whose element count comes from outside goes through NewArray: a
+// new-expression whose byte count is too large for the compiler throws
+// std::bad_array_new_length before any allocation function is asked, even a
+// non-throwing one. `new (voktp::kAlloc) T[n]` is fine for counts known small.
 //
 // Memory comes from the runtime's nothrow operator new (or new[]), which takes
 // it from malloc and calls the installed new-handler while malloc fails, so it
@@ -13,6 +18,7 @@
 #define VOKTP_FRAME_ALLOCATE_H
 
 #include <cstddef>
+#include <cstdint>
 
 namespace voktp {
 
@@ -33,5 +39,21 @@ inline void* operator new[](std::size_t bytes, voktp::AllocTag) noexcept { retur
 // Called only when a constructor throws inside such a new-expression.
 inline void operator delete(void* p, voktp::AllocTag) noexcept { ::operator delete(p); }
 inline void operator delete[](void* p, voktp::AllocTag) noexcept { ::operator delete[](p); }
+
+namespace voktp {
+
+// null, without asking for memory, when count elements and the array's
+// cookie would not fit in kLargestAllocation or in half the address space
+// (the compiler's own limit for one object).
+template <class T>
+T* NewArray(std::size_t count) noexcept {
+    constexpr std::size_t cookie = sizeof(std::size_t) > alignof(T) ? sizeof(std::size_t) : alignof(T);
+    constexpr std::size_t halfSpace = static_cast<std::size_t>(PTRDIFF_MAX);
+    constexpr std::size_t largest = kLargestAllocation < halfSpace ? kLargestAllocation : halfSpace;
+    if (count > (largest - cookie) / sizeof(T)) return nullptr;
+    return new (kAlloc) T[count];
+}
+
+}  // namespace voktp
 
 #endif
