@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+#include "frame/Allocate.h"
+
+#if defined(VOKTP_ALLOC_FAULTS)
+#  include "support/AllocFaults.h"
+#endif
+
+namespace {
+
+// Library allocations that reached operator new; -1 where that is not seen.
+int AskedOperatorNew() {
+#if defined(VOKTP_ALLOC_FAULTS)
+    return allocfaults::Count();
+#else
+    return -1;
+#endif
+}
+
+void StartCounting() {
+#if defined(VOKTP_ALLOC_FAULTS)
+    allocfaults::Reset();
+#endif
+}
+
+int Expected(int count) { return AskedOperatorNew() < 0 ? -1 : count; }
+
+struct WithDestructor {
+    int value = 0;
+    ~WithDestructor() { value = -1; }
+};
+
+const std::size_t kPast32Bits[] = {
+    0xFFFFFFFFu,
+    SIZE_MAX,
+#if SIZE_MAX > 0xFFFFFFFFu
+    static_cast<std::size_t>(0x100000000ull),
+#endif
+};
+
+TEST(Allocate, ByteCountPast32BitsYieldsNullWithoutAskingOperatorNew) {
+    for (std::size_t bytes : kPast32Bits) {
+        SCOPED_TRACE(bytes);
+        StartCounting();
+        EXPECT_EQ(voktp::AllocateBytes(bytes), nullptr);
+        EXPECT_EQ(voktp::AllocateArrayBytes(bytes), nullptr);
+        EXPECT_EQ(operator new(bytes, voktp::kAlloc), nullptr);
+        EXPECT_EQ(operator new[](bytes, voktp::kAlloc), nullptr);
+        EXPECT_EQ(AskedOperatorNew(), Expected(0));
+    }
+}
+
+TEST(Allocate, SmallRequestsAreFreedWithPlainDelete) {
+    StartCounting();
+    int* one = new (voktp::kAlloc) int(7);
+    int* many = new (voktp::kAlloc) int[3]{1, 2, 3};
+    WithDestructor* objects = new (voktp::kAlloc) WithDestructor[2];
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(many, nullptr);
+    ASSERT_NE(objects, nullptr);
+    EXPECT_EQ(*one, 7);
+    EXPECT_EQ(many[2], 3);
+    EXPECT_EQ(AskedOperatorNew(), Expected(3));
+    delete one;
+    delete[] many;
+    delete[] objects;
+}
+
+// Element counts from outside: the byte count, cookie included, may pass
+// 32 bits or wrap around; the answer is null and nothing is thrown.
+template <class T>
+void ExpectNullArrays() {
+    const std::uint64_t counts[] = {
+        0xFFFFFFFFull / sizeof(T) + 1,
+        sizeof(T) >= 4 ? 0x7FFFFFFFull : SIZE_MAX,  // the largest count an int carries
+        sizeof(T) > 1 ? SIZE_MAX / sizeof(T) + 1 : SIZE_MAX,
+        SIZE_MAX,
+    };
+    for (std::uint64_t wide : counts) {
+        if (wide > SIZE_MAX) continue;
+        std::size_t count = static_cast<std::size_t>(wide);
+        SCOPED_TRACE(count);
+        StartCounting();
+        T* array = reinterpret_cast<T*>(alignof(T));
+        EXPECT_NO_THROW(array = voktp::NewArray<T>(count));
+        EXPECT_EQ(array, nullptr);
+        EXPECT_EQ(AskedOperatorNew(), Expected(0));
+    }
+    T* small = voktp::NewArray<T>(4);
+    EXPECT_NE(small, nullptr);
+    delete[] small;
+}
+
+TEST(Allocate, NewArrayWithTooManyElementsYieldsNull) {
+    ExpectNullArrays<char>();
+    ExpectNullArrays<unsigned short>();
+    ExpectNullArrays<int>();
+    ExpectNullArrays<void*>();
+    ExpectNullArrays<WithDestructor>();
+}
+
+}  // namespace
