@@ -1,8 +1,97 @@
+// Layers: created from the client's values, edited, copied and printed in both
+// name widths. Names handed out are the client's to delete[]; the entity tags
+// stay the layer object's.
 #include <cstdio>
 
 #include "Flows.h"
+#include "VOKTParasolid.h"
+#include "VOKTStandin.h"
+
+namespace {
+
+bool Succeeded(const VOKTResult& result) { return result.GetCode() == ResultSuccess; }
+
+void PrintWide(const unsigned short* name) {
+    for (const unsigned short* u = name; *u; ++u) {
+        if (*u < 0x80) {
+            std::printf("%c", static_cast<char>(*u));
+        } else {
+            std::printf("\\u%04X", *u);
+        }
+    }
+}
+
+// Prints one layer; false when any read failed.
+bool PrintLayer(const char* label, const VOKTParasolidLayer& layer) {
+    int id = 0, count = 0;
+    int* entities = nullptr;
+    float color[4] = {};
+    bool current = false;
+    char* narrow = nullptr;
+    unsigned short* wide = nullptr;
+    bool ok = Succeeded(layer.GetLayerId(id)) && Succeeded(layer.GetLayerColorRGBA(color)) &&
+              Succeeded(layer.IsCurrent(current)) && Succeeded(layer.GetNumberOfEntities(count)) &&
+              Succeeded(layer.GetEntities(entities)) && Succeeded(layer.GetLayerName(narrow)) &&
+              Succeeded(layer.GetLayerName(wide));
+    if (!ok) {
+        std::printf("  %s: a read failed\n", label);
+        delete[] narrow;
+        delete[] wide;
+        return false;
+    }
+    std::printf("  %s: id %d, name \"%s\" / 16-bit \"", label, id, narrow);
+    PrintWide(wide);
+    std::printf("\", colour (%.2f %.2f %.2f %.2f), %s, entities", color[0], color[1], color[2], color[3],
+                current ? "current" : "not current");
+    for (int i = 0; i < count; ++i) std::printf(" %d", entities[i]);
+    std::printf("\n");
+    // The two names are new arrays of ours; the entity tags are not.
+    delete[] narrow;
+    delete[] wide;
+    return true;
+}
+
+}  // namespace
 
 bool ShowLayers() {
-    std::printf("== layer_flow: not built yet ==\n");
-    return true;
+    std::printf("== layers ==\n");
+    bool ok = true;
+    {
+        char name[] = "Walls";
+        float red[4] = {0.8f, 0.1f, 0.1f, 1.0f};
+        int entities[3] = {101, 102, 103};
+        VOKTParasolidLayer walls(1, name, red, true, 3, entities);
+        VOKTParasolidLayer roof;
+        std::printf("created \"Walls\" from values and an empty layer\n");
+        // The C layer took the values in the call: changing ours now changes no layer.
+        name[0] = 'X';
+        entities[0] = 0;
+        ok = PrintLayer("walls", walls) && ok;
+        ok = PrintLayer("empty", roof) && ok;
+
+        const unsigned short roofName[] = {'R', 'o', 'o', 'f', ' ', 0xE9, 0x4E2D, 0};
+        float blue[4] = {0.1f, 0.2f, 0.9f, 0.5f};
+        int roofEntities[2] = {201, 202};
+        ok = Succeeded(roof.SetLayerId(2)) && Succeeded(roof.SetLayerName(roofName)) &&
+             Succeeded(roof.SetLayerColorRGBA(blue)) && Succeeded(roof.SetEntities(2, roofEntities)) &&
+             Succeeded(roof.AddEntity(203)) && Succeeded(walls.SetCurrent(false)) && ok;
+        std::printf("edited: the empty layer becomes \"Roof\" with a 16-bit name; walls no longer current\n");
+        ok = PrintLayer("roof", roof) && ok;
+        ok = PrintLayer("walls", walls) && ok;
+
+        VOKTParasolidLayer copy(walls);
+        std::printf("copied walls: the copy holds an object of its own (%s)\n",
+                    copy.GetData() != walls.GetData() ? "yes" : "no");
+        ok = copy.GetData() != walls.GetData() && ok;
+        copy = roof;
+        std::printf("assigned roof to the copy: data copied, handles kept (%s)\n",
+                    copy.GetData() != roof.GetData() ? "yes" : "no");
+        ok = copy.GetData() != roof.GetData() && PrintLayer("copy", copy) && ok;
+        std::printf("layer objects alive while the client holds 3 layers: %d\n", standin::LiveObjects().layers);
+        ok = standin::LiveObjects().layers == 3 && ok;
+    }
+    std::printf("layers gone; layer objects alive: %d\n", standin::LiveObjects().layers);
+    ok = standin::LiveObjects().layers == 0 && ok;
+    std::printf(ok ? "layers: as promised\n" : "layers: NOT as promised\n");
+    return ok;
 }
