@@ -123,7 +123,9 @@ private:
 
 // The kind of a layer filter, carried to and from the C layer as a 32-bit
 // integer and never tested here: values beyond the named ones pass unchanged.
+// The two bounds make every int a value of the type (a signed underlying type).
 enum VOKTParasolidLayerFilterType {
+    VOKTParasolidLayerFilterType_Min = -0x7FFFFFFF - 1,
     VOKTParasolidLayerFilterType_Unknown = 0,
     VOKTParasolidLayerFilterType_Layers = 1,
     VOKTParasolidLayerFilterType_All = 2,
