@@ -84,11 +84,15 @@ TEST_F(AccountingErrorsTest, ResetFreesWhatTheHostHoldsAndForgetsTheRest) {
     EXPECT_TRUE(standin::Errors().empty());
     EXPECT_TRUE(standin::Journal().empty());
     EXPECT_EQ(standin::DocumentCount(), 0);
+    VOKTZarnSystem_Reactivate(token);  // freed by Reset: unknown now
+    EXPECT_TRUE(HasError("unknown"));
+    // After the stale token, so that a new token at a reused address cannot
+    // make it look live.
     void* again = nullptr;
     EXPECT_NO_THROW(VOKTZarnSystem_Deactivate(&again)) << "scripts are forgotten";
     VOKTZarnSystem_Reactivate(again);
-    VOKTZarnSystem_Reactivate(token);  // freed by Reset: unknown now
-    EXPECT_TRUE(HasError("unknown"));
+    EXPECT_EQ(standin::Errors().size(), 1u);
+    standin::Reset();
 }
 
 class AccountingTest : public HostTest {};
