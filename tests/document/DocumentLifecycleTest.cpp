@@ -1,0 +1,236 @@
+// Construction, copy, assignment and destruction of a document, as the host
+// sees them and as the document's own list shows them.
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "DocumentAccess.h"
+#include "VOKTMerixC.h"
+
+namespace {
+
+using Lifecycle = HostTest;
+
+const char* const kBase = "VOKTDocument::VOKTDocument";
+const char* const kBaseGone = "VOKTDocument::~VOKTDocument";
+const char* const kOpen = "VOKTZarnSystem_Deactivate";
+const char* const kClose = "VOKTZarnSystem_Reactivate";
+const char* const kBind = "VOKTCDocument_SetNativeData";
+
+TEST_F(Lifecycle, DefaultConstructorBuildsTheBaseAndAnEmptyListInOneBracket) {
+    VOKTParasolidDocument document;
+
+    EXPECT_EQ(CallNames(), (Names{kBase, kOpen, kClose}));
+    standin::Call base = standin::CallsOf(kBase).at(0);
+    EXPECT_EQ(base.texts, (Names{"Parasolid", "ZEMBMILPart"}));
+    EXPECT_EQ(base.words.at(0), 0u) << "the reserved pointer is null";
+    ExpectOneBracket();
+
+    const PartTagList* list = ListOf(document);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count, 0);
+    EXPECT_EQ(list->tags, nullptr);
+}
+
+struct FromTags {
+    const char* name;
+    int count;
+    std::vector<int> given;  // empty: partTags is null
+    std::vector<int> held;
+};
+void PrintTo(const FromTags& c, std::ostream* os) { *os << c.name; }
+
+
+class ConstructorFromTags : public HostTest, public ::testing::WithParamInterface<FromTags> {};
+
+TEST_P(ConstructorFromTags, CopiesTheTagsAndBindsTheDocumentsOwnRecord) {
+    const FromTags& c = GetParam();
+    std::vector<int> caller = c.given;
+    VOKTParasolidDocument document(c.count, caller.empty() ? nullptr : caller.data());
+    for (int& tag : caller) tag = -1;  // the caller's array is the caller's
+
+    EXPECT_EQ(CallNames(), (Names{kBase, kOpen, kBind, kClose}));
+    ExpectOneBracket();
+    const PartTagList* list = ListOf(document);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count, static_cast<int>(c.held.size()));
+    EXPECT_EQ(TagsOf(list), c.held);
+    if (!c.held.empty()) {
+        EXPECT_NE(list->tags, caller.data());
+    }
+
+    standin::Call bind = standin::CallsOf(kBind).at(0);
+    EXPECT_EQ(bind.words.at(0), reinterpret_cast<std::uintptr_t>(document.GetData()));
+    EXPECT_EQ(bind.words.at(1), reinterpret_cast<std::uintptr_t>(list));
+    EXPECT_EQ(bind.texts, Names{"ZEMBMILPart"});
+    EXPECT_EQ(standin::BoundRecord(document.GetData()), list);
+}
+
+// A count too large for 32-bit byte counts fails as an allocation does;
+// partTags points at one tag and is not read.
+const int kOneTag[] = {5};
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ConstructorFromTags,
+    ::testing::Values(FromTags{"ThreeTags", 3, {7, 8, 9}, {7, 8, 9}}, FromTags{"OneTag", 1, {-4}, {-4}},
+                      FromTags{"Zero", 0, {}, {}}, FromTags{"Negative", -5, {}, {}},
+                      FromTags{"Smallest", INT_MIN, {}, {}}),
+    [](const ::testing::TestParamInfo<FromTags>& info) { return std::string(info.param.name); });
+
+TEST_F(Lifecycle, CountsPastThirtyTwoBitBytesLeaveTheListEmptyAndStillBind) {
+    for (int count : {0x40000000, 0x3FFFFFFF, INT_MAX}) {
+        SCOPED_TRACE(count);
+        standin::Reset();
+        VOKTParasolidDocument document(count, kOneTag);
+        const PartTagList* list = ListOf(document);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->count, 0);
+        EXPECT_EQ(list->tags, nullptr);
+        EXPECT_EQ(standin::CallsOf(kBind).at(0).words.at(1), reinterpret_cast<std::uintptr_t>(list));
+    }
+}
+
+TEST_F(Lifecycle, ABindingFailureIsIgnored) {
+    standin::ScriptFault(kBind, standin::Fault::Fail(0x01000004));
+    const int tags[] = {7, 8, 9};
+    VOKTParasolidDocument document(3, tags);
+
+    EXPECT_EQ(standin::FaultsFired(), 1u);
+    EXPECT_EQ(TagsOf(ListOf(document)), (std::vector<int>{7, 8, 9}));
+    int count = 0;
+    const int* parts = nullptr;
+    EXPECT_EQ(document.GetParts(count, parts).GetCode(), ResultSuccess);
+    EXPECT_EQ(count, 3);
+}
+
+// A host call that throws inside a constructor's bracket: what was built
+// there goes, the bracket closes, the base goes, and the very exception
+// reaches the caller. The fixture sees any token or host object left.
+struct ThrowInConstructor {
+    const char* name;
+    const char* thrower;
+    int occurrence;
+    std::function<void()> construct;
+    Names journal;
+};
+void PrintTo(const ThrowInConstructor& c, std::ostream* os) { *os << c.name; }
+
+
+class ConstructorThrow : public HostTest, public ::testing::WithParamInterface<ThrowInConstructor> {};
+
+TEST_P(ConstructorThrow, ClosesTheBracketAndDestroysTheBase) {
+    const ThrowInConstructor& c = GetParam();
+    standin::ScriptFault(c.thrower, standin::Fault::Throw(41), c.occurrence);
+    ExpectHostThrow(c.construct, 41);
+    EXPECT_EQ(CallNames(), c.journal);
+    // Each close carries the token of the deactivation that opened it.
+    std::vector<standin::Call> opened = standin::CallsOf(kOpen);
+    std::vector<standin::Call> closed = standin::CallsOf(kClose);
+    for (std::size_t i = 0, j = 0; i < opened.size(); ++i) {
+        if (opened[i].words.size() < 2) continue;  // threw: filled in nothing
+        ASSERT_LT(j, closed.size());
+        EXPECT_EQ(closed[j++].words.at(0), opened[i].words[1]);
+    }
+}
+
+const int kTags[] = {7, 8, 9};
+
+INSTANTIATE_TEST_SUITE_P(
+    Throws, ConstructorThrow,
+    ::testing::Values(
+        ThrowInConstructor{"BindingOfThreeTags", kBind, 1, [] { VOKTParasolidDocument d(3, kTags); },
+                           {kBase, kOpen, kBind, kClose, kBaseGone}},
+        ThrowInConstructor{"BindingOfNoTags", kBind, 1, [] { VOKTParasolidDocument d(0, nullptr); },
+                           {kBase, kOpen, kBind, kClose, kBaseGone}},
+        // A deactivation that throws has opened nothing, so nothing closes.
+        ThrowInConstructor{"DeactivateInDefault", kOpen, 1, [] { VOKTParasolidDocument d; },
+                           {kBase, kOpen, kBaseGone}},
+        ThrowInConstructor{"DeactivateInFromTags", kOpen, 1, [] { VOKTParasolidDocument d(3, kTags); },
+                           {kBase, kOpen, kBaseGone}},
+        // The copy's base goes; then the source, in a bracket of its own.
+        ThrowInConstructor{"DeactivateInCopy", kOpen, 2,
+                           [] {
+                               VOKTParasolidDocument source(3, kTags);
+                               VOKTParasolidDocument copy(source);
+                           },
+                           {kBase, kOpen, kBind, kClose, kOpen, kBaseGone, kOpen, kClose, kBaseGone}}),
+    [](const ::testing::TestParamInfo<ThrowInConstructor>& info) { return std::string(info.param.name); });
+
+TEST_F(Lifecycle, ACopyOwnsASeparateListThatOutlivesItsSource) {
+    auto source = std::make_unique<VOKTParasolidDocument>(3, kTags);
+    standin::ClearJournal();
+
+    VOKTParasolidDocument copy(*source);
+    EXPECT_EQ(CallNames(), (Names{kOpen, kClose})) << "the base is copied member-wise; nothing is bound";
+    ExpectOneBracket();
+    const PartTagList* list = ListOf(copy);
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list, ListOf(*source));
+    EXPECT_NE(list->tags, ListOf(*source)->tags);
+    EXPECT_EQ(copy.GetData(), source->GetData());
+
+    source.reset();  // the sanitizers see a double release or a read of freed tags
+    EXPECT_EQ(TagsOf(list), (std::vector<int>{7, 8, 9}));
+}
+
+TEST_F(Lifecycle, ACopyOfAnEmptyListIsEmpty) {
+    VOKTParasolidDocument source;
+    VOKTParasolidDocument copy(source);
+    ASSERT_NE(ListOf(copy), nullptr);
+    EXPECT_NE(ListOf(copy), ListOf(source));
+    EXPECT_EQ(ListOf(copy)->count, 0);
+    EXPECT_EQ(ListOf(copy)->tags, nullptr);
+}
+
+TEST_F(Lifecycle, SelfAssignmentKeepsAnEqualList) {
+    VOKTParasolidDocument document(3, kTags);
+    standin::ClearJournal();
+
+    VOKTParasolidDocument& self = document;
+    VOKTParasolidDocument& answer = (document = self);
+    EXPECT_EQ(&answer, &document);
+    EXPECT_EQ(CallNames(), (Names{kOpen, kClose}));
+    ExpectOneBracket();
+    EXPECT_EQ(TagsOf(ListOf(document)), (std::vector<int>{7, 8, 9}));
+}
+
+TEST_F(Lifecycle, AssignmentReplacesTheTargetsList) {
+    struct Case {
+        const char* name;
+        std::vector<int> target, source;
+    };
+    for (const Case& c : {Case{"empty over filled", {7, 8, 9}, {}}, Case{"filled over empty", {}, {4, 5}},
+                          Case{"filled over filled", {1}, {4, 5}}}) {
+        SCOPED_TRACE(c.name);
+        VOKTParasolidDocument target(static_cast<int>(c.target.size()), c.target.data());
+        VOKTParasolidDocument source(static_cast<int>(c.source.size()), c.source.data());
+        standin::ClearJournal();
+
+        target = source;
+        EXPECT_EQ(CallNames(), (Names{kOpen, kClose}));
+        ASSERT_NE(ListOf(target), nullptr);
+        EXPECT_NE(ListOf(target), ListOf(source));
+        EXPECT_EQ(TagsOf(ListOf(target)), c.source);
+        if (!c.source.empty()) {
+            EXPECT_NE(ListOf(target)->tags, ListOf(source)->tags);
+        }
+        EXPECT_EQ(target.GetData(), source.GetData()) << "the base is assigned member-wise";
+    }
+}
+
+TEST_F(Lifecycle, DestructionReleasesInsideOneBracketBeforeTheBaseGoes) {
+    for (int count : {3, 0}) {
+        SCOPED_TRACE(count);
+        standin::Reset();
+        {
+            VOKTParasolidDocument document(count, kTags);
+            standin::ClearJournal();
+        }
+        EXPECT_EQ(CallNames(), (Names{kOpen, kClose, kBaseGone}));
+        ExpectOneBracket();
+    }
+}
+
+}  // namespace
