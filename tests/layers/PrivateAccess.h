@@ -24,5 +24,12 @@ VOKTP_PRIVATE_MEMBER(LayerInitValues, void (VOKTParasolidLayer::*)(int, char*, f
                      &VOKTParasolidLayer::Init);
 VOKTP_PRIVATE_MEMBER(LayerCopyLayerData, void (VOKTParasolidLayer::*)(const VOKTParasolidLayer&),
                      &VOKTParasolidLayer::CopyLayerData);
+VOKTP_PRIVATE_MEMBER(FilterInit, void (VOKTParasolidLayerFilter::*)(), &VOKTParasolidLayerFilter::Init);
+VOKTP_PRIVATE_MEMBER(FilterInitValues,
+                     void (VOKTParasolidLayerFilter::*)(const char*, bool, VOKTParasolidLayerFilterType, int,
+                                                        VOKTParasolidLayer**),
+                     &VOKTParasolidLayerFilter::Init);
+VOKTP_PRIVATE_MEMBER(FilterCopyLayerFilterData, void (VOKTParasolidLayerFilter::*)(const VOKTParasolidLayerFilter&),
+                     &VOKTParasolidLayerFilter::CopyLayerFilterData);
 
 #endif

@@ -1,0 +1,62 @@
+// A layer filter's life: the one filter object it owns, from creation or copy
+// to its release. A null from the C layer never takes the place of a held
+// object, and null is never handed to the C layer's release.
+#include "VOKTParasolid.h"
+#include "VOKTopParasolidC.h"
+#include "frame/AdoptHandle.h"
+#include "layers/TemporaryHandleArray.h"
+
+VOKTParasolidLayerFilter::VOKTParasolidLayerFilter() : data(nullptr) { Init(); }
+
+VOKTParasolidLayerFilter::VOKTParasolidLayerFilter(const char* name, bool current, VOKTParasolidLayerFilterType type,
+                                                   int layerCount, VOKTParasolidLayer** layers)
+    : data(nullptr) {
+    Init(name, current, type, layerCount, layers);
+}
+
+VOKTParasolidLayerFilter::VOKTParasolidLayerFilter(const VOKTParasolidLayerFilter& other) : data(nullptr) {
+    CopyLayerFilterData(other);
+}
+
+VOKTParasolidLayerFilter::~VOKTParasolidLayerFilter() {
+    if (data != nullptr) VOKTopParasolidC_ReleaseLayerFilterObject(data);
+    data = nullptr;
+}
+
+// Copies data from object to object; both filters keep their handles.
+VOKTParasolidLayerFilter& VOKTParasolidLayerFilter::operator=(const VOKTParasolidLayerFilter& other) {
+    VOKTopParasolidC_LayerFilterOperatorEqual(data, other.data);
+    return *this;
+}
+
+void VOKTParasolidLayerFilter::SetData(void* handle) {
+    voktp::AdoptHandle(data, handle, &VOKTopParasolidC_ReleaseLayerFilterObject);
+}
+
+void* VOKTParasolidLayerFilter::GetData() const { return data; }
+
+void VOKTParasolidLayerFilter::Init() {
+    voktp::AdoptHandle(data, VOKTopParasolidC_CreateLayerFilterObject(), &VOKTopParasolidC_ReleaseLayerFilterObject);
+}
+
+// The layers' objects are lent to the C layer for this one call and stay the
+// caller's. Without an array to hold them, or with a layer missing, no filter
+// object is made: one built from unwritten slots would be worse than none.
+void VOKTParasolidLayerFilter::Init(const char* name, bool current, VOKTParasolidLayerFilterType type,
+                                    int layerCount, VOKTParasolidLayer** layers) {
+    voktp::TemporaryLayerArray slots(layerCount);
+    if (!slots.Fill(layerCount, layers)) return;
+    voktp::AdoptHandle(data,
+                       VOKTopParasolidC_CreateLayerFilterObject(name, current, static_cast<int>(type), layerCount,
+                                                                slots.Get()),
+                       &VOKTopParasolidC_ReleaseLayerFilterObject);
+}
+
+// The C layer either leaves a new object in the variable or copies into the
+// one it was given and leaves the variable as it was; adoption is right for
+// both.
+void VOKTParasolidLayerFilter::CopyLayerFilterData(const VOKTParasolidLayerFilter& other) {
+    void* copy = data;
+    VOKTopParasolidC_CopyLayerFilterData(copy, other.data);
+    voktp::AdoptHandle(data, copy, &VOKTopParasolidC_ReleaseLayerFilterObject);
+}

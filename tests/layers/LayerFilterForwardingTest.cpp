@@ -1,0 +1,159 @@
+// Every layer filter operation that forwards: the handle and arguments that
+// reach the C layer, the answer as a result code, and the caller's
+// out-parameter holding what the C layer wrote, after a false answer too.
+#include <functional>
+#include <memory>
+
+#include "JournalWords.h"
+#include "VOKTParasolid.h"
+#include "VOKTStandin.h"
+#include "support/HostTest.h"
+
+namespace {
+
+const std::uintptr_t kGarbage = 0x5A5A;
+// Beyond the named enumerators: carried unchanged.
+const VOKTParasolidLayerFilterType kOddType = static_cast<VOKTParasolidLayerFilterType>(-7);
+
+struct Caller {
+    int layerCount = -1;
+    bool all = false;
+    bool current = false;
+    char narrowName[7] = "Floors";
+    unsigned short wideName[4] = {0x46, 0xE9, 0x4E2D, 0};
+};
+
+struct ForwardCase {
+    const char* function;
+    std::function<VOKTResult(VOKTParasolidLayerFilter&, Caller&)> run;
+    std::function<std::vector<std::uintptr_t>(Caller&)> arguments;
+    std::function<void(const Caller&)> afterTrue;
+    std::function<void(const Caller&)> afterFalse;
+};
+
+const ForwardCase kCases[] = {
+    {"VOKTopParasolidC_GetNumLayers",
+     [](VOKTParasolidLayerFilter& f, Caller& c) { return f.GetNumLayers(c.layerCount); },
+     [](Caller& c) { return std::vector<std::uintptr_t>{W(&c.layerCount)}; },
+     [](const Caller& c) { EXPECT_EQ(c.layerCount, 1); },
+     [](const Caller& c) { EXPECT_EQ(c.layerCount, static_cast<int>(kGarbage)); }},
+    {"VOKTopParasolidC_IsALLLayerFilter",
+     [](VOKTParasolidLayerFilter& f, Caller& c) { return f.IsALLLayerFilter(c.all); },
+     [](Caller& c) { return std::vector<std::uintptr_t>{W(&c.all)}; },
+     [](const Caller& c) { EXPECT_TRUE(c.all); }, [](const Caller& c) { EXPECT_TRUE(c.all); }},
+    {"VOKTopParasolidC_IsCurrent", [](VOKTParasolidLayerFilter& f, Caller& c) { return f.IsCurrent(c.current); },
+     [](Caller& c) { return std::vector<std::uintptr_t>{W(&c.current)}; },
+     [](const Caller& c) { EXPECT_TRUE(c.current); }, [](const Caller& c) { EXPECT_TRUE(c.current); }},
+    {"VOKTopParasolidC_LayerFilterSetCurrent",
+     [](VOKTParasolidLayerFilter& f, Caller&) { return f.SetCurrent(false); },
+     [](Caller&) { return std::vector<std::uintptr_t>{0}; }, nullptr, nullptr},
+    {"VOKTopParasolidC_SetLayerFilterName",
+     [](VOKTParasolidLayerFilter& f, Caller& c) {
+         return f.SetLayerFilterName(static_cast<const char*>(c.narrowName));
+     },
+     [](Caller& c) { return std::vector<std::uintptr_t>{W(c.narrowName)}; }, nullptr, nullptr},
+    {"VOKTopParasolidC_SetLayerFilterName:u16",
+     [](VOKTParasolidLayerFilter& f, Caller& c) {
+         return f.SetLayerFilterName(static_cast<const unsigned short*>(c.wideName));
+     },
+     [](Caller& c) { return std::vector<std::uintptr_t>{W(c.wideName)}; }, nullptr, nullptr},
+    {"VOKTopParasolidC_SetLayerFilterType",
+     [](VOKTParasolidLayerFilter& f, Caller&) { return f.SetLayerFilterType(kOddType); },
+     [](Caller&) { return std::vector<std::uintptr_t>{W(-7)}; }, nullptr, nullptr},
+};
+
+class LayerFilterForwarding : public HostTest {
+protected:
+    // An ALL filter, current, holding one layer.
+    static VOKTParasolidLayerFilter* NewFilter() {
+        VOKTParasolidLayer layer;
+        VOKTParasolidLayer* layers[1] = {&layer};
+        return new VOKTParasolidLayerFilter("All", true, VOKTParasolidLayerFilterType_All, 1, layers);
+    }
+};
+
+enum class Answer { True, False, NullHandle };
+
+TEST_F(LayerFilterForwarding, EachOperationForwardsHandleArgumentsAndAnswer) {
+    for (const ForwardCase& c : kCases) {
+        for (Answer answer : {Answer::True, Answer::False, Answer::NullHandle}) {
+            SCOPED_TRACE(std::string(c.function) +
+                         (answer == Answer::True ? ": true" : answer == Answer::False ? ": false" : ": null handle"));
+            standin::Reset();
+            if (answer == Answer::NullHandle) {
+                standin::ScriptFault("VOKTopParasolidC_CreateLayerFilterObject:values", standin::Fault::Null());
+            }
+            std::unique_ptr<VOKTParasolidLayerFilter> filter(NewFilter());
+            Caller caller;
+            standin::ClearJournal();
+            if (answer == Answer::False) standin::ScriptFault(c.function, standin::Fault::FailWriting(kGarbage));
+
+            VOKTResult result = c.run(*filter, caller);
+
+            EXPECT_EQ(result.GetCode(), answer == Answer::True ? ResultSuccess : ResultFailure);
+            ASSERT_EQ(standin::JournalNames(), std::vector<std::string>{c.function}) << "one call, nothing else";
+            std::vector<std::uintptr_t> expected{W(filter->GetData())};
+            for (std::uintptr_t word : c.arguments(caller)) expected.push_back(word);
+            EXPECT_EQ(Received(standin::Journal().at(0), expected.size()), expected);
+            if (answer == Answer::True && c.afterTrue) c.afterTrue(caller);
+            if (answer == Answer::False && c.afterFalse) c.afterFalse(caller);
+        }
+    }
+}
+
+TEST_F(LayerFilterForwarding, EditsReachTheFilterObject) {
+    std::unique_ptr<VOKTParasolidLayerFilter> filter(NewFilter());
+    Caller caller;
+    for (const ForwardCase& c : kCases) {
+        if (!c.afterTrue) {
+            EXPECT_EQ(c.run(*filter, caller).GetCode(), ResultSuccess) << c.function;
+        }
+    }
+    bool current = true, all = true;
+    VOKTParasolidLayerFilterType type = VOKTParasolidLayerFilterType_Unknown;
+    EXPECT_EQ(filter->IsCurrent(current).GetCode(), ResultSuccess);
+    EXPECT_EQ(filter->IsALLLayerFilter(all).GetCode(), ResultSuccess);
+    EXPECT_EQ(filter->GetLayerFilterType(type).GetCode(), ResultSuccess);
+    EXPECT_FALSE(current);
+    EXPECT_FALSE(all);
+    EXPECT_EQ(type, kOddType);
+}
+
+// The type goes through a local that starts at 0, so the caller's variable
+// is written whatever the answer.
+TEST_F(LayerFilterForwarding, GetLayerFilterTypeAlwaysWritesTheType) {
+    const struct {
+        const char* label;
+        bool armed;
+        standin::Fault fault;
+        long code;
+        VOKTParasolidLayerFilterType type;
+    } cases[] = {
+        {"true", false, standin::Fault::Fail(), ResultSuccess, VOKTParasolidLayerFilterType_All},
+        {"false writing nothing", true, standin::Fault::Fail(), ResultFailure, VOKTParasolidLayerFilterType_Unknown},
+        {"false writing a value", true, standin::Fault::FailWriting(kGarbage), ResultFailure,
+         static_cast<VOKTParasolidLayerFilterType>(kGarbage)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        standin::Reset();
+        std::unique_ptr<VOKTParasolidLayerFilter> filter(NewFilter());
+        standin::ClearJournal();
+        if (c.armed) standin::ScriptFault("VOKTopParasolidC_GetLayerFilterType", c.fault);
+        VOKTParasolidLayerFilterType type = VOKTParasolidLayerFilterType_Visible;
+        EXPECT_EQ(filter->GetLayerFilterType(type).GetCode(), c.code);
+        EXPECT_EQ(type, c.type);
+        std::vector<std::uintptr_t> words = OnlyCallWords("VOKTopParasolidC_GetLayerFilterType");
+        EXPECT_EQ(words.at(0), W(filter->GetData()));
+        EXPECT_NE(words.at(1), W(&type)) << "an int of the library's own, not the caller's enumeration";
+    }
+}
+
+TEST_F(LayerFilterForwarding, HostExceptionsPassUnchanged) {
+    std::unique_ptr<VOKTParasolidLayerFilter> filter(NewFilter());
+    standin::ScriptFault("VOKTopParasolidC_IsCurrent", standin::Fault::Throw(46));
+    bool current = false;
+    ExpectHostThrow([&] { filter->IsCurrent(current); }, 46);
+}
+
+}  // namespace
