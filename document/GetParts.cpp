@@ -29,8 +29,9 @@ VOKTResult VOKTParasolidDocument::GetParts(int& partCount, const int*& partTags)
         if (result.IsSuccess()) {
             VOKTResult copied(ResultFailure);
             // The host's record has the layout of the list's first two fields.
+            // A record that claims tags but points at none is not copied from.
             const PartTagList* native = static_cast<const PartTagList*>(record);
-            if (IsNativeDataType(type) && native != nullptr && native->count > 0 &&
+            if (IsNativeDataType(type) && native != nullptr && native->count > 0 && native->tags != nullptr &&
                 voktp::FillPartTagList(*partList, native->count, native->tags)) {
                 copied = ResultSuccess;
             }

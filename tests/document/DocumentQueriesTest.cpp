@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "DocumentAccess.h"
+#include "VOKTMerixC.h"
 
 namespace {
 
@@ -125,6 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
                   Handed::Null, kAskedRead},
         PartsCase{"NegativeCount", false, [](VOKTParasolidDocument& d) { Bind(d, -3, "ZEMBMILPart"); }, ResultFailure, 0,
                   Handed::Null, kAskedRead},
+        PartsCase{"CountWithoutTags", false,
+                  [](VOKTParasolidDocument& d) {
+                      static const struct {
+                          int count;
+                          const int* tags;
+                      } broken = {2, nullptr};
+                      VOKTCDocument_SetNativeData(d.GetData(), const_cast<void*>(static_cast<const void*>(&broken)),
+                                                  "ZEMBMILPart");
+                  },
+                  ResultFailure, 0, Handed::Null, kAskedRead},
         PartsCase{"Copied", false, [](VOKTParasolidDocument& d) { Bind(d, 2, "ZEMBMILPart"); }, ResultSuccess, 2,
                   Handed::Own, kAskedRead},
         PartsCase{"CopiedAfterAWarning", false, [](VOKTParasolidDocument& d) {
