@@ -1,0 +1,130 @@
+// The owners companion frees what it holds exactly once, the way the
+// interface says it is freed. The fixture sees every host object; natively
+// AddressSanitizer sees every name buffer and array left behind or freed twice.
+#include <utility>
+
+#include "VOKTParasolidOwners.h"
+#include "VOKTStandin.h"
+#include "support/HostTest.h"
+
+namespace {
+
+const char* const kReleaseLayer = "VOKTopParasolidC_ReleaseLayerDataObject";
+const char* const kReadLayers = "VOKTopParasolidC_GetParasolidLayers";
+
+class Owners : public HostTest {};
+
+// An array as a list read hands it out, with a null where a wrapper could not
+// be allocated.
+VOKTParasolidLayer** NewLayerArray() {
+    VOKTParasolidLayer** array = new VOKTParasolidLayer*[3];
+    array[0] = new VOKTParasolidLayer();
+    array[1] = nullptr;
+    array[2] = new VOKTParasolidLayer();
+    return array;
+}
+
+TEST_F(Owners, ListOwnerDeletesEachWrapperThenTheArray) {
+    {
+        VOKTParasolidListOwner<VOKTParasolidLayer> list(3, NewLayerArray());
+        EXPECT_EQ(list.size(), 3);
+        EXPECT_EQ(list[1], nullptr);
+        EXPECT_EQ(standin::LiveObjects().layers, 2);
+    }
+    EXPECT_EQ(standin::LiveObjects().layers, 0);
+    EXPECT_EQ(standin::CallCount(kReleaseLayer), 2u);
+}
+
+TEST_F(Owners, MovedListIsFreedOnceByItsLastOwner) {
+    VOKTParasolidListOwner<VOKTParasolidLayer> last;
+    {
+        VOKTParasolidListOwner<VOKTParasolidLayer> first(3, NewLayerArray());
+        VOKTParasolidLayer** array = first.get();
+        VOKTParasolidListOwner<VOKTParasolidLayer> second(std::move(first));
+        last = std::move(second);
+        EXPECT_EQ(first.get(), nullptr);
+        EXPECT_EQ(second.get(), nullptr);
+        EXPECT_EQ(second.size(), 0);
+        EXPECT_EQ(last.get(), array);
+    }
+    EXPECT_EQ(standin::LiveObjects().layers, 2);
+    last.reset();
+    EXPECT_EQ(standin::LiveObjects().layers, 0);
+    EXPECT_EQ(last.size(), 0);
+}
+
+// Each read starts from an owner that holds an earlier array: the out slots
+// free it, and what the read leaves is freed at the end without touching a
+// count that came with no array.
+TEST_F(Owners, ListReadsFillTheOwnerOrLeaveItEmpty) {
+    struct Case {
+        const char* what;
+        int listed;
+        void (*arm)();
+        bool answer;
+        int size;
+    };
+    const Case cases[] = {
+        {"two layers", 2, [] {}, true, 2},
+        {"empty list", 0, [] {}, true, 0},
+        {"a count but no array", 2, [] { standin::ScriptFault(kReadLayers, standin::Fault::Null()); }, true, 0},
+        {"false with a count written", 0,
+         [] { standin::ScriptFault(kReadLayers, standin::Fault::FailWriting(7)); }, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        standin::Reset();
+        {
+            VOKTParasolidLayer a, b;
+            VOKTParasolidLayer* mine[] = {&a, &b};
+            VOKTParasolidLayer** handedIn = mine;
+            ASSERT_TRUE(api_set_parasolid_layers(c.listed, handedIn));
+        }
+        VOKTParasolidListOwner<VOKTParasolidLayer> list(3, NewLayerArray());
+        c.arm();
+        EXPECT_EQ(api_get_parasolid_layers(list.count_out(), list.array_out()), c.answer);
+        EXPECT_EQ(list.size(), c.size);
+        EXPECT_EQ(standin::LiveObjects().layers, c.size);
+        for (int i = 0; i < list.size(); ++i) EXPECT_NE(list[i], nullptr);
+        list.reset();
+        EXPECT_EQ(standin::LiveObjects().layers, 0);
+        EXPECT_TRUE(standin::Errors().empty());
+    }
+}
+
+TEST_F(Owners, NameOutSlotFreesTheNameHeldAndStaysEmptyAfterAFailedRead) {
+    VOKTParasolidLayer layer;
+    ASSERT_EQ(layer.SetLayerName("first").GetCode(), ResultSuccess);
+    VOKTParasolidNameOwner<char> name;
+    ASSERT_EQ(layer.GetLayerName(name.out()).GetCode(), ResultSuccess);
+    EXPECT_STREQ(name.get(), "first");
+
+    ASSERT_EQ(layer.SetLayerName("second").GetCode(), ResultSuccess);
+    ASSERT_EQ(layer.GetLayerName(name.out()).GetCode(), ResultSuccess);
+    EXPECT_STREQ(name.get(), "second");
+
+    standin::ScriptFault("VOKTopParasolidC_GetLayerName", standin::Fault::Fail());
+    EXPECT_EQ(layer.GetLayerName(name.out()).GetCode(), ResultFailure);
+    EXPECT_EQ(name.get(), nullptr);
+}
+
+TEST_F(Owners, NameOwnershipMovesWithoutACopy) {
+    VOKTParasolidLayerFilter filter;
+    const unsigned short units[] = {0x41, 0xD83D, 0xDE00, 0};
+    ASSERT_EQ(filter.SetLayerFilterName(units).GetCode(), ResultSuccess);
+    VOKTParasolidNameOwner<unsigned short> first;
+    ASSERT_EQ(filter.GetLayerFilterName(first.out()).GetCode(), ResultSuccess);
+    unsigned short* buffer = first.get();
+
+    VOKTParasolidNameOwner<unsigned short> second(std::move(first));
+    EXPECT_EQ(first.get(), nullptr);
+    VOKTParasolidNameOwner<unsigned short> third;
+    third = std::move(second);
+    EXPECT_EQ(second.get(), nullptr);
+    VOKTParasolidNameOwner<unsigned short> last(third.release());
+    EXPECT_EQ(third.get(), nullptr);
+    ASSERT_EQ(last.get(), buffer);
+    EXPECT_EQ(last.get()[2], 0xDE00);
+}
+
+}  // namespace
