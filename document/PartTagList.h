@@ -17,7 +17,6 @@
 #define VOKTP_DOCUMENT_PARTTAGLIST_H
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <type_traits>
 
