@@ -1,0 +1,37 @@
+// The failure injector in a program that links the shared library: only the
+// library's allocations count, not the program's own nothrow ones.
+#include <new>
+
+#include "VOKTParasolid.h"
+#include "support/AllocFaults.h"
+#include "support/HostTest.h"
+
+namespace {
+
+class AllocFaultsShared : public HostTest {};
+
+TEST_F(AllocFaultsShared, CountsAndFailsOnlyTheLibrarysAllocations) {
+    VOKTParasolidLayer layer;
+    ASSERT_EQ(layer.SetLayerName("abc").GetCode(), ResultSuccess);
+    allocfaults::FailNth(1);
+
+    int* own = new (std::nothrow) int(5);
+    ASSERT_NE(own, nullptr) << "the program's own allocation took the armed failure";
+    EXPECT_EQ(allocfaults::Count(), 0);
+    EXPECT_EQ(allocfaults::Live(), 0);
+
+    char* name = nullptr;
+    EXPECT_EQ(layer.GetLayerName(name).GetCode(), ResultFailure);
+    EXPECT_EQ(name, nullptr);
+    EXPECT_EQ(allocfaults::Count(), 1);
+
+    EXPECT_EQ(layer.GetLayerName(name).GetCode(), ResultSuccess);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(allocfaults::Count(), 2);
+    EXPECT_EQ(allocfaults::Live(), 1);
+    delete[] name;
+    EXPECT_EQ(allocfaults::Live(), 0);
+    delete own;
+}
+
+}  // namespace
