@@ -1,6 +1,9 @@
 // When the library's own allocations fail: no C-layer object is left owned by
 // nobody, nothing is reported as success that was not done, and nothing the
 // caller holds is overwritten.
+#include <algorithm>
+
+#include "GlobalListKinds.h"
 #include "JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
@@ -36,6 +39,74 @@ TEST_F(LayerAllocFailure, GetLayerAtWithoutMemoryForTheLayerReleasesTheHandedOut
     EXPECT_EQ(Released("VOKTopParasolidC_ReleaseLayerDataObject"),
               std::vector<std::uintptr_t>{HandedOut(standin::CallsOf("VOKTopParasolidC_GetLayerAt").at(0))});
     EXPECT_EQ(standin::CallCount("VOKTopParasolidC_CreateLayerObject"), 0u) << "no constructor ran";
+}
+
+// The global lists, both kinds: a read of three entries allocates the
+// pointer array first, then one wrapper per entry.
+template <class Kind>
+class GlobalListAllocFailure : public LayerAllocFailure {
+protected:
+    using Wrapper = typename Kind::Wrapper;
+
+    void SetUp() override {
+        LayerAllocFailure::SetUp();
+        Wrapper* mine[3] = {Kind::New(7), Kind::New(8), Kind::New(9)};
+        Wrapper** list = mine;
+        EXPECT_TRUE(Kind::Write(3, list));
+        for (Wrapper* w : mine) delete w;
+        standin::ClearJournal();
+        allocfaults::Reset();
+    }
+
+    // The handles that the C layer's read handed out.
+    static std::vector<std::uintptr_t> HandedOutHandles() {
+        std::vector<std::uintptr_t> words = standin::CallsOf(Kind::get).at(0).words;
+        return std::vector<std::uintptr_t>(words.begin() + 3, words.end());
+    }
+};
+
+using Kinds = ::testing::Types<LayerKind, LayerFilterKind>;
+TYPED_TEST_SUITE(GlobalListAllocFailure, Kinds);
+
+TYPED_TEST(GlobalListAllocFailure, NoPointerArrayReleasesEveryHandleAndAnswersFalse) {
+    using Kind = TypeParam;
+    using Wrapper = typename Kind::Wrapper;
+    allocfaults::FailNth(1);
+    int count = 0;
+    Wrapper** list = reinterpret_cast<Wrapper**>(static_cast<std::uintptr_t>(0xA110));
+    EXPECT_FALSE(Kind::Read(&count, &list));
+    EXPECT_EQ(allocfaults::Count(), 1);
+    EXPECT_EQ(list, reinterpret_cast<Wrapper**>(static_cast<std::uintptr_t>(0xA110)));
+    EXPECT_EQ(count, 3) << "as the C layer wrote it";
+    EXPECT_EQ(standin::CallCount(Kind::create), 0u);
+    EXPECT_EQ(Released(Kind::release), TestFixture::HandedOutHandles());
+}
+
+// The entry without a wrapper stays null and its handle goes back; writing
+// such a list back is refused rather than read through the null.
+TYPED_TEST(GlobalListAllocFailure, NoWrapperLeavesANullEntryAndReleasesItsHandle) {
+    using Kind = TypeParam;
+    using Wrapper = typename Kind::Wrapper;
+    allocfaults::FailNth(3);
+    int count = 0;
+    Wrapper** list = nullptr;
+    EXPECT_TRUE(Kind::Read(&count, &list));
+    allocfaults::Disarm();
+    ASSERT_EQ(count, 3);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list[1], nullptr);
+    std::vector<std::uintptr_t> handles = TestFixture::HandedOutHandles();
+    EXPECT_EQ(W(list[0]->GetData()), handles[0]);
+    EXPECT_EQ(W(list[2]->GetData()), handles[2]);
+    EXPECT_EQ(standin::CallCount(Kind::create), 2u);
+    std::vector<std::uintptr_t> released = Released(Kind::release);
+    EXPECT_EQ(std::count(released.begin(), released.end(), handles[1]), 1);
+
+    standin::ClearJournal();
+    EXPECT_FALSE(Kind::Write(count, list));
+    EXPECT_EQ(standin::JournalNames(), (std::vector<std::string>{Kind::makeArray, Kind::releaseArray}));
+    for (int i = 0; i < count; ++i) delete list[i];
+    delete[] list;
 }
 
 }  // namespace

@@ -146,7 +146,8 @@ TEST_F(LayerFilterLifecycle, CopyAndInitReplaceTheHeldObjectOnlyWithANewOne) {
         if (c.function == kCopy) {
             EXPECT_EQ(OnlyCallWords(kCopy).at(0), W(held)) << "the destination is the held one";
         }
-        EXPECT_EQ(Released(kRelease), c.replaced ? std::vector<std::uintptr_t>{W(held)} : std::vector<std::uintptr_t>{});
+        const std::vector<std::uintptr_t> none;
+        EXPECT_EQ(Released(kRelease), c.replaced ? std::vector<std::uintptr_t>{W(held)} : none);
         EXPECT_EQ(filter.GetData() == held, !c.replaced);
         EXPECT_TRUE(standin::IsLiveFilter(filter.GetData()));
         EXPECT_EQ(NumLayersOf(filter), c.layers);

@@ -1,0 +1,54 @@
+// The two global lists as the tests see them: the wrapper class, its four
+// functions, and the C-layer names in the journal.
+#ifndef VOKTP_TESTS_LAYERS_GLOBALLISTKINDS_H
+#define VOKTP_TESTS_LAYERS_GLOBALLISTKINDS_H
+
+#include "VOKTParasolid.h"
+
+struct LayerKind {
+    using Wrapper = VOKTParasolidLayer;
+    static constexpr const char* get = "VOKTopParasolidC_GetParasolidLayers";
+    static constexpr const char* set = "VOKTopParasolidC_SetParasolidLayer";
+    static constexpr const char* makeArray = "VOKTParasolidC_CreateLayerObjectArray";
+    static constexpr const char* releaseArray = "VOKTopParasolidC_ReleaseLayerObjectArray";
+    static constexpr const char* create = "VOKTopParasolidC_CreateLayerObject";
+    static constexpr const char* release = "VOKTopParasolidC_ReleaseLayerDataObject";
+    static bool Read(int* const count, Wrapper*** const list) { return api_get_parasolid_layers(count, list); }
+    static bool Write(int count, Wrapper**& list) { return api_set_parasolid_layers(count, list); }
+    // A wrapper told apart by its mark (the layer's id).
+    static Wrapper* New(int mark) {
+        Wrapper* layer = new Wrapper();
+        layer->SetLayerId(mark);
+        return layer;
+    }
+    static int Mark(const Wrapper& layer) {
+        int id = -1;
+        layer.GetLayerId(id);
+        return id;
+    }
+};
+
+struct LayerFilterKind {
+    using Wrapper = VOKTParasolidLayerFilter;
+    static constexpr const char* get = "VOKTopParasolidC_GetParasolidLayerFilters";
+    static constexpr const char* set = "VOKTopParasolidC_SetParasolidLayerFilters";
+    static constexpr const char* makeArray = "VOKTopParasolidC_CreateLayerFilterObjectArray";
+    static constexpr const char* releaseArray = "VOKTopParasolidC_ReleaseLayerFilterObjectArray";
+    static constexpr const char* create = "VOKTopParasolidC_CreateLayerFilterObject";
+    static constexpr const char* release = "VOKTopParasolidC_ReleaseLayerFilterObject";
+    static bool Read(int* const count, Wrapper*** const list) { return api_get_parasolid_layerfilters(count, list); }
+    static bool Write(int count, Wrapper**& list) { return api_set_parasolid_layerfilters(count, list); }
+    // A wrapper told apart by its mark (the filter's type).
+    static Wrapper* New(int mark) {
+        Wrapper* filter = new Wrapper();
+        filter->SetLayerFilterType(static_cast<VOKTParasolidLayerFilterType>(mark));
+        return filter;
+    }
+    static int Mark(const Wrapper& filter) {
+        VOKTParasolidLayerFilterType type = VOKTParasolidLayerFilterType_Unknown;
+        filter.GetLayerFilterType(type);
+        return static_cast<int>(type);
+    }
+};
+
+#endif
