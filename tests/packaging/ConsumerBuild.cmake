@@ -3,7 +3,8 @@
 #
 #   cmake -DBUILD_DIR=<library build> -DSOURCE_DIR=<consumer> -DWORK_DIR=<dir>
 #         -DGENERATOR=<generator> -DBUILD_TYPE=<config> -DCXX_COMPILER=<c++>
-#         [-DTOOLCHAIN=<file>] [-DCXX_FLAGS=<flags>] [-DRUN_WITH=<wine>]
+#         [-DTOOLCHAIN=<file> -DPACKAGE_DIR=<lib/cmake/VOKTParasolid>]
+#         [-DCXX_FLAGS=<flags>] [-DRUN_WITH=<wine>]
 #         -P ConsumerBuild.cmake
 #
 # CXX_FLAGS carries the library build's sanitizer flags: a sanitized library
@@ -44,7 +45,7 @@ if(TOOLCHAIN)
     # The toolchain confines package searches to the cross root, so the
     # package is named by its folder.
     list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
-        -DVOKTParasolid_DIR=${prefix}/lib/cmake/VOKTParasolid)
+        -DVOKTParasolid_DIR=${prefix}/${PACKAGE_DIR})
 endif()
 step(${CMAKE_COMMAND} ${configure})
 step(${CMAKE_COMMAND} --build ${build} --config ${BUILD_TYPE})
