@@ -2,6 +2,7 @@
 // document copies them and binds its own list to the host as native data,
 // with the host system deactivated while it does so.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ bool ShowExportFlow() {
     int clientTags[] = {101, 102, 103};
 
     standin::ClearJournal();
-    VOKTParasolidDocument* document = new VOKTParasolidDocument(3, clientTags);
+    // The client's document; it goes below, when the journal is watched for its destruction.
+    std::unique_ptr<VOKTParasolidDocument> document(new VOKTParasolidDocument(3, clientTags));
     PrintJournal("construction");
     ok = ok && OneBracket();
 
@@ -70,9 +72,9 @@ bool ShowExportFlow() {
 
     // What the framework does with the document is its own affair; here it
     // only makes a copy, and both go.
-    VOKTParasolidDocument* copy = new VOKTParasolidDocument(*document);
+    std::unique_ptr<VOKTParasolidDocument> copy(new VOKTParasolidDocument(*document));
     standin::ClearJournal();
-    delete document;
+    document.reset();
     PrintJournal("destruction");
     ok = ok && OneBracket();
     int copyCount = 0;
@@ -80,7 +82,7 @@ bool ShowExportFlow() {
     ok = ok && copy->GetParts(copyCount, copyTags).GetCode() == ResultSuccess && copyCount == 3 &&
          copyTags[1] == 102;
     std::printf("  the copy keeps its own %d tags after the original is gone\n", copyCount);
-    delete copy;
+    copy.reset();  // before the token count below: the copy's destructor runs deactivated too
 
     ok = ok && standin::LiveObjects().tokens == 0;
     std::printf("export: %s\n", ok ? "as promised" : "NOT as promised");

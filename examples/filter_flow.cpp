@@ -1,39 +1,47 @@
 // Layer filters: built from the client's layers, which stay the client's;
-// layers read back out of a filter are new objects that the client deletes.
+// layers read back out of a filter are new objects that the client owns.
 #include <cstdio>
+#include <memory>
 
 #include "Flows.h"
 #include "VOKTParasolid.h"
+#include "VOKTParasolidOwners.h"
 #include "VOKTStandin.h"
 
 namespace {
 
 bool Succeeded(const VOKTResult& result) { return result.GetCode() == ResultSuccess; }
 
+// Takes the layer at index out of filter as a new layer of the caller's; null
+// when the read fails.
+std::unique_ptr<VOKTParasolidLayer> TakeLayerAt(const VOKTParasolidLayerFilter& filter, int index) {
+    VOKTParasolidLayer* taken = nullptr;
+    if (!Succeeded(filter.GetLayerAt(index, taken))) return nullptr;
+    return std::unique_ptr<VOKTParasolidLayer>(taken);
+}
+
 // Prints the filter and the ids of its layers, each read out as a new layer
-// that is deleted again here.
+// that goes again here.
 bool PrintFilter(const char* label, const VOKTParasolidLayerFilter& filter) {
-    char* name = nullptr;
+    VOKTParasolidNameOwner<char> name;  // a new array of ours: the owner delete[]s it
     VOKTParasolidLayerFilterType type = VOKTParasolidLayerFilterType_Unknown;
     bool current = false, all = false;
     int count = 0;
-    bool ok = Succeeded(filter.GetLayerFilterName(name)) && Succeeded(filter.GetLayerFilterType(type)) &&
+    bool ok = Succeeded(filter.GetLayerFilterName(name.out())) && Succeeded(filter.GetLayerFilterType(type)) &&
               Succeeded(filter.IsCurrent(current)) && Succeeded(filter.IsALLLayerFilter(all)) &&
               Succeeded(filter.GetNumLayers(count));
     if (!ok) {
         std::printf("  %s: a read failed\n", label);
-        delete[] name;
         return false;
     }
-    std::printf("  %s: \"%s\", type %d, %s, %s, %d layers:", label, name, static_cast<int>(type),
+    std::printf("  %s: \"%s\", type %d, %s, %s, %d layers:", label, name.get(), static_cast<int>(type),
                 current ? "current" : "not current", all ? "ALL filter" : "not the ALL filter", count);
-    delete[] name;
     for (int i = 0; i < count; ++i) {
-        VOKTParasolidLayer* layer = nullptr;
+        // Ours: deleting it at the end of each turn releases the layer object it was handed.
+        std::unique_ptr<VOKTParasolidLayer> layer = TakeLayerAt(filter, i);
         int id = 0;
-        ok = Succeeded(filter.GetLayerAt(i, layer)) && Succeeded(layer->GetLayerId(id)) && ok;
+        ok = layer && Succeeded(layer->GetLayerId(id)) && ok;
         std::printf(" %d", id);
-        delete layer;  // ours: it releases the layer object it was handed
     }
     std::printf("\n");
     return ok;
@@ -46,26 +54,31 @@ bool ShowFilters() {
     bool ok = true;
     {
         char walls[] = "Walls", roof[] = "Roof", floor[] = "Floor";
-        VOKTParasolidLayer* layers[3] = {new VOKTParasolidLayer(1, walls, nullptr, false, 0, nullptr),
-                                         new VOKTParasolidLayer(2, roof, nullptr, false, 0, nullptr),
-                                         new VOKTParasolidLayer(3, floor, nullptr, false, 0, nullptr)};
+        // The client's own layers; the filter is only lent plain pointers to them.
+        std::unique_ptr<VOKTParasolidLayer> own[3] = {
+            std::unique_ptr<VOKTParasolidLayer>(new VOKTParasolidLayer(1, walls, nullptr, false, 0, nullptr)),
+            std::unique_ptr<VOKTParasolidLayer>(new VOKTParasolidLayer(2, roof, nullptr, false, 0, nullptr)),
+            std::unique_ptr<VOKTParasolidLayer>(new VOKTParasolidLayer(3, floor, nullptr, false, 0, nullptr))};
+        VOKTParasolidLayer* layers[3] = {own[0].get(), own[1].get(), own[2].get()};
         VOKTParasolidLayerFilter outside("Outside", true, VOKTParasolidLayerFilterType_Layers, 2, layers);
         std::printf("built \"Outside\" from layers 1 and 2; the client still owns its 3 layers\n");
         ok = PrintFilter("outside", outside) && ok;
 
         ok = Succeeded(outside.AddLayer(layers[2])) && ok;
         std::printf("added layer 3; deleting the client's 3 layers now leaves the filter intact\n");
-        for (VOKTParasolidLayer* layer : layers) delete layer;
+        for (std::unique_ptr<VOKTParasolidLayer>& layer : own) layer.reset();
         ok = PrintFilter("outside", outside) && ok;
 
-        VOKTParasolidLayer* first = nullptr;
-        ok = Succeeded(outside.GetLayerAt(0, first)) && ok;
-        std::printf("took layer 0 out as a new layer: the client owns it and must delete it\n");
         VOKTParasolidLayerFilter inside;
-        const unsigned short insideName[] = {'I', 'n', 's', 'i', 'd', 'e', 0};
-        ok = Succeeded(inside.SetLayerFilterName(insideName)) && Succeeded(inside.SetLayers(1, &first)) &&
-             Succeeded(inside.SetLayerFilterType(VOKTParasolidLayerFilterType_All)) && ok;
-        delete first;
+        {
+            // Ours until the end of this block, when it goes; the filter keeps what it read.
+            std::unique_ptr<VOKTParasolidLayer> first = TakeLayerAt(outside, 0);
+            std::printf("took layer 0 out as a new layer: the client owns it and must delete it\n");
+            VOKTParasolidLayer* lent[1] = {first.get()};
+            const unsigned short insideName[] = {'I', 'n', 's', 'i', 'd', 'e', 0};
+            ok = first && Succeeded(inside.SetLayerFilterName(insideName)) && Succeeded(inside.SetLayers(1, lent)) &&
+                 Succeeded(inside.SetLayerFilterType(VOKTParasolidLayerFilterType_All)) && ok;
+        }
         std::printf("an empty filter renamed \"Inside\", given that layer with SetLayers, made the ALL type\n");
         ok = PrintFilter("inside", inside) && ok;
 

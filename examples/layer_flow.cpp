@@ -1,10 +1,11 @@
 // Layers: created from the client's values, edited, copied and printed in both
-// name widths. Names handed out are the client's to delete[]; the entity tags
-// stay the layer object's.
+// name widths. Names handed out are the client's, held by name owners; the
+// entity tags stay the layer object's.
 #include <cstdio>
 
 #include "Flows.h"
 #include "VOKTParasolid.h"
+#include "VOKTParasolidOwners.h"
 #include "VOKTStandin.h"
 
 namespace {
@@ -24,30 +25,27 @@ void PrintWide(const unsigned short* name) {
 // Prints one layer; false when any read failed.
 bool PrintLayer(const char* label, const VOKTParasolidLayer& layer) {
     int id = 0, count = 0;
-    int* entities = nullptr;
+    int* entities = nullptr;  // the layer object's own tags: nothing of ours to free
     float color[4] = {};
     bool current = false;
-    char* narrow = nullptr;
-    unsigned short* wide = nullptr;
+    // The two names are new arrays of ours: each owner delete[]s its own on
+    // every way out, a failed read included.
+    VOKTParasolidNameOwner<char> narrow;
+    VOKTParasolidNameOwner<unsigned short> wide;
     bool ok = Succeeded(layer.GetLayerId(id)) && Succeeded(layer.GetLayerColorRGBA(color)) &&
               Succeeded(layer.IsCurrent(current)) && Succeeded(layer.GetNumberOfEntities(count)) &&
-              Succeeded(layer.GetEntities(entities)) && Succeeded(layer.GetLayerName(narrow)) &&
-              Succeeded(layer.GetLayerName(wide));
+              Succeeded(layer.GetEntities(entities)) && Succeeded(layer.GetLayerName(narrow.out())) &&
+              Succeeded(layer.GetLayerName(wide.out()));
     if (!ok) {
         std::printf("  %s: a read failed\n", label);
-        delete[] narrow;
-        delete[] wide;
         return false;
     }
-    std::printf("  %s: id %d, name \"%s\" / 16-bit \"", label, id, narrow);
-    PrintWide(wide);
+    std::printf("  %s: id %d, name \"%s\" / 16-bit \"", label, id, narrow.get());
+    PrintWide(wide.get());
     std::printf("\", colour (%.2f %.2f %.2f %.2f), %s, entities", color[0], color[1], color[2], color[3],
                 current ? "current" : "not current");
     for (int i = 0; i < count; ++i) std::printf(" %d", entities[i]);
     std::printf("\n");
-    // The two names are new arrays of ours; the entity tags are not.
-    delete[] narrow;
-    delete[] wide;
     return true;
 }
 

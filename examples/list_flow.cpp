@@ -1,62 +1,54 @@
 // The global layer and layer filter lists: read as new objects, edited,
-// written back and read again. Everything a read hands out is the client's:
-// each object with delete, then the array with delete[].
+// written back and read again. Everything a read hands out is the client's,
+// held by list owners: each object with delete, then the array with delete[].
 #include <cstdio>
 
 #include "Flows.h"
 #include "VOKTParasolid.h"
+#include "VOKTParasolidOwners.h"
 #include "VOKTStandin.h"
 
 namespace {
 
 bool Succeeded(const VOKTResult& result) { return result.GetCode() == ResultSuccess; }
 
-template <class Wrapper>
-void DeleteList(int count, Wrapper** list) {
-    for (int i = 0; list && i < count; ++i) delete list[i];
-    delete[] list;
-}
-
 bool PrintLayers(const char* label) {
-    int count = 0;
-    VOKTParasolidLayer** layers = nullptr;
-    if (!api_get_parasolid_layers(&count, &layers)) {
+    // The array and the new layers in it are ours: the owner deletes them on return.
+    VOKTParasolidListOwner<VOKTParasolidLayer> layers;
+    if (!api_get_parasolid_layers(layers.count_out(), layers.array_out())) {
         std::printf("  %s: reading the layer list failed\n", label);
         return false;
     }
     bool ok = true;
-    std::printf("  %s: %d layers:", label, count);
-    for (int i = 0; layers && i < count; ++i) {
+    std::printf("  %s: %d layers:", label, layers.size());
+    for (int i = 0; i < layers.size(); ++i) {
         int id = 0;
-        char* name = nullptr;
-        ok = layers[i] && Succeeded(layers[i]->GetLayerId(id)) && Succeeded(layers[i]->GetLayerName(name)) && ok;
-        std::printf(" %d \"%s\"", id, name ? name : "?");
-        delete[] name;
+        VOKTParasolidNameOwner<char> name;  // a new array of ours, delete[]d at the end of each turn
+        ok = layers[i] && Succeeded(layers[i]->GetLayerId(id)) && Succeeded(layers[i]->GetLayerName(name.out())) &&
+             ok;
+        std::printf(" %d \"%s\"", id, name.get() ? name.get() : "?");
     }
     std::printf("\n");
-    DeleteList(count, layers);
     return ok;
 }
 
 bool PrintFilters(const char* label) {
-    int count = 0;
-    VOKTParasolidLayerFilter** filters = nullptr;
-    if (!api_get_parasolid_layerfilters(&count, &filters)) {
+    // The array and the new filters in it are ours: the owner deletes them on return.
+    VOKTParasolidListOwner<VOKTParasolidLayerFilter> filters;
+    if (!api_get_parasolid_layerfilters(filters.count_out(), filters.array_out())) {
         std::printf("  %s: reading the layer filter list failed\n", label);
         return false;
     }
     bool ok = true;
-    std::printf("  %s: %d layer filters:", label, count);
-    for (int i = 0; filters && i < count; ++i) {
-        char* name = nullptr;
+    std::printf("  %s: %d layer filters:", label, filters.size());
+    for (int i = 0; i < filters.size(); ++i) {
+        VOKTParasolidNameOwner<char> name;  // a new array of ours, delete[]d at the end of each turn
         int layers = 0;
-        ok = filters[i] && Succeeded(filters[i]->GetLayerFilterName(name)) &&
+        ok = filters[i] && Succeeded(filters[i]->GetLayerFilterName(name.out())) &&
              Succeeded(filters[i]->GetNumLayers(layers)) && ok;
-        std::printf(" \"%s\" (%d layers)", name ? name : "?", layers);
-        delete[] name;
+        std::printf(" \"%s\" (%d layers)", name.get() ? name.get() : "?", layers);
     }
     std::printf("\n");
-    DeleteList(count, filters);
     return ok;
 }
 
@@ -81,27 +73,33 @@ bool ShowGlobalLists() {
     }
     ok = PrintLayers("read") && PrintFilters("read") && ok;
 
-    // Read, edit, write back: the client owns all it read and deletes it.
-    int layerCount = 0;
-    VOKTParasolidLayer** layers = nullptr;
-    ok = api_get_parasolid_layers(&layerCount, &layers) && layers != nullptr && ok;
-    int filterCount = 0;
-    VOKTParasolidLayerFilter** filters = nullptr;
-    ok = api_get_parasolid_layerfilters(&filterCount, &filters) && filters != nullptr && ok;
-    std::printf("read %d new layers and %d new layer filters; alive: %d layer objects, %d filter objects\n",
-                layerCount, filterCount, standin::LiveObjects().layers, standin::LiveObjects().filters);
-    if (layers != nullptr && filters != nullptr && layerCount == 2 && filterCount == 1) {
-        const unsigned short attic[] = {'A', 't', 't', 'i', 'c', 0};
-        ok = Succeeded(layers[1]->SetLayerName(attic)) && Succeeded(layers[1]->SetLayerId(3)) &&
-             Succeeded(filters[0]->SetLayerFilterName("Roof only")) &&
-             Succeeded(filters[0]->SetLayers(1, &layers[1])) && ok;
-        ok = api_set_parasolid_layers(layerCount, layers) && api_set_parasolid_layerfilters(filterCount, filters) && ok;
-        std::printf("renamed layer 2 to \"Attic\" (id 3), gave the filter that layer alone, wrote both lists back\n");
-    } else {
-        ok = false;
+    // Read, edit, write back.
+    {
+        // All that was read is the client's: the owners delete it at the end of this block.
+        VOKTParasolidListOwner<VOKTParasolidLayer> layers;
+        ok = api_get_parasolid_layers(layers.count_out(), layers.array_out()) && layers.get() != nullptr && ok;
+        VOKTParasolidListOwner<VOKTParasolidLayerFilter> filters;
+        ok = api_get_parasolid_layerfilters(filters.count_out(), filters.array_out()) && filters.get() != nullptr &&
+             ok;
+        std::printf("read %d new layers and %d new layer filters; alive: %d layer objects, %d filter objects\n",
+                    layers.size(), filters.size(), standin::LiveObjects().layers, standin::LiveObjects().filters);
+        if (layers.size() == 2 && filters.size() == 1 && layers[1] && filters[0]) {
+            const unsigned short attic[] = {'A', 't', 't', 'i', 'c', 0};
+            VOKTParasolidLayer* atticOnly[1] = {layers[1]};
+            ok = Succeeded(layers[1]->SetLayerName(attic)) && Succeeded(layers[1]->SetLayerId(3)) &&
+                 Succeeded(filters[0]->SetLayerFilterName("Roof only")) &&
+                 Succeeded(filters[0]->SetLayers(1, atticOnly)) && ok;
+            // Lent for the writes: the arrays and what is in them stay the owners'.
+            VOKTParasolidLayer** layerList = layers.get();
+            VOKTParasolidLayerFilter** filterList = filters.get();
+            ok = api_set_parasolid_layers(layers.size(), layerList) &&
+                 api_set_parasolid_layerfilters(filters.size(), filterList) && ok;
+            std::printf(
+                "renamed layer 2 to \"Attic\" (id 3), gave the filter that layer alone, wrote both lists back\n");
+        } else {
+            ok = false;
+        }
     }
-    DeleteList(layerCount, layers);
-    DeleteList(filterCount, filters);
     std::printf("deleted what was read; alive: %d layer objects, %d filter objects\n", standin::LiveObjects().layers,
                 standin::LiveObjects().filters);
     ok = standin::LiveObjects().layers == 0 && standin::LiveObjects().filters == 0 && ok;
