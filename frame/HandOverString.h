@@ -9,6 +9,7 @@
 #define VOKTP_FRAME_HANDOVERSTRING_H
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "VOKTParasolid.h"
@@ -27,9 +28,10 @@ VOKTResult HandOverString(void* handle, Unit*& name, bool (*getter)(void*, Unit*
     // Owned here until the C layer's string is back, so that a release that
     // throws leaves nothing behind.
     std::unique_ptr<Unit[]> copy(new (kAlloc) Unit[length + 1]);
-    if (copy != nullptr) {
-        for (std::size_t i = 0; i <= length; ++i) copy[i] = text[i];
-    }
+    // Units are copied as they are, terminator included. A loop here would
+    // reload text on every unit: its address went to the getter, and a
+    // store of a char may alias it.
+    if (copy != nullptr) std::memcpy(copy.get(), text, (length + 1) * sizeof(Unit));
     release(text);
     if (copy == nullptr) return result;
     name = copy.release();
