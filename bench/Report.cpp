@@ -147,8 +147,10 @@ std::string Signed(double v, int decimals) {
 // largest size over those at 10,000 entries.
 struct Slope {
     std::string function;
-    double at10k = NAN, at1m = NAN;
+    double at10k = NAN, at1m = NAN;            // added
+    double total10k = NAN, total1m = NAN;      // the library's whole call
     double ratio() const { return at1m / at10k; }
+    double totalRatio() const { return total1m / total10k; }
 };
 
 }  // namespace
@@ -226,8 +228,14 @@ int main(int argc, char** argv) {
         std::string function = r.c->name.substr(0, r.c->name.find('/'));
         auto it = std::find_if(slopes.begin(), slopes.end(), [&](const Slope& s) { return s.function == function; });
         if (it == slopes.end()) it = slopes.insert(slopes.end(), Slope{function});
-        if (r.c->entries == 10000) it->at10k = r.per(r.added());
-        if (r.c->entries == 1000000) it->at1m = r.per(r.added());
+        if (r.c->entries == 10000) {
+            it->at10k = r.per(r.added());
+            it->total10k = r.per(r.wrapper);
+        }
+        if (r.c->entries == 1000000) {
+            it->at1m = r.per(r.added());
+            it->total1m = r.per(r.wrapper);
+        }
     }
     double slope = NAN;
     for (const Slope& s : slopes) {
@@ -263,8 +271,9 @@ int main(int argc, char** argv) {
     std::printf("  cached GetParts calls the host only for the bracket: %s (%s)\n", verdict(beyondBracket.empty()),
                 beyondBracket.empty() ? "bracket only" : ("also " + beyondBracket).c_str());
     for (const Slope& s : slopes) {
-        std::printf("  %s: added instr/entry %s at 10,000, %s at 1,000,000: slope %s\n", s.function.c_str(),
-                    Number(s.at10k, 1).c_str(), Number(s.at1m, 1).c_str(), Number(s.ratio(), 3).c_str());
+        std::printf("  %s: added instr/entry %s at 10,000, %s at 1,000,000: slope %s (whole call: %s)\n",
+                    s.function.c_str(), Number(s.at10k, 1).c_str(), Number(s.at1m, 1).c_str(),
+                    Number(s.ratio(), 3).c_str(), Number(s.totalRatio(), 3).c_str());
     }
     std::printf("  list functions linear (slope <= %.2f): %s\n", kSlopeTarget, verdict(slope <= kSlopeTarget));
     std::printf("  list host calls as the direct side's (the rules' own): %s\n", verdict(listCallsAsRules));
