@@ -1,0 +1,287 @@
+// Every operation of VOKTParasolidDocument: its life and its three queries.
+#include <memory>
+#include <optional>
+
+#include "ScenarioKit.h"
+#include "VOKTop.h"
+
+#if defined(VOKTP_ALLOC_FAULTS)
+#include "support/AllocFaults.h"
+#endif
+
+namespace sweep {
+namespace {
+
+const char* const kValid = "VOKTObject::IsValid";
+const char* const kOpen = "VOKTZarnSystem_Deactivate";
+const char* const kBind = "VOKTCDocument_SetNativeData";
+const char* const kAsk = "VOKTCDocument_GetNativeData";
+const char* const kDetach = "VOKTCDocument_DetachNativeData";
+const char* const kTypeText = "VOKTValue::operator const char*";
+const char* const kVisu = "VOKTCParasolidDocumentVisuData_GetVisualizationData";
+const char* const kNativeType = "ZEMBMILPart";
+const long kNoNativeData = 0x01000004;  // the host's answer for a document with nothing bound
+const int kTags[] = {7, 8, 9};
+const std::vector<int> kTagList(kTags, kTags + 3);
+
+std::vector<int> TagsOf(const PartTagList* list) {
+    if (list == nullptr || list->tags == nullptr || list->count <= 0) return {};
+    return std::vector<int>(list->tags, list->tags + list->count);
+}
+
+bool Succeeds(long code) { return VOKTResult(code).IsSuccess(); }
+
+// The code a long host function answered: the injected one, or its own.
+long AnsweredBy(const Run& run, const char* function, long own) {
+    if (run.Fails(function) || run.FaultAt(function, standin::FaultKind::Code)) return run.injection().fault.code;
+    if (run.Nulls(function)) return ResultSuccess;
+    return own;
+}
+
+bool Invalid(const Run& run) {
+    return run.Fails(kValid) ||
+           (run.FaultAt(kValid, standin::FaultKind::Code) && run.injection().fault.code == 0);
+}
+
+// A list built by a constructor, a copy or an assignment: without its record
+// it is absent (the operation's first allocation), without its array empty
+// (the second), otherwise it holds its own copy of these tags.
+void CheckBuiltList(Run& run, const PartTagList* list, const std::vector<int>& tags, const int* source) {
+    if (run.AllocationFailed(1)) {
+        run.Expect(list == nullptr, "a list without its record is not absent");
+        return;
+    }
+    run.Expect(list != nullptr, "the list is absent");
+    if (list == nullptr) return;
+    if (tags.empty() || run.AllocationFailed(2)) {
+        run.Expect(list->count == 0 && list->tags == nullptr, "the list is not empty");
+        return;
+    }
+    run.Expect(TagsOf(list) == tags, "the list's tags");
+    run.Expect(list->tags != source, "the list holds an array not of its own making");
+}
+
+std::vector<Scenario> Lifecycle() {
+    std::vector<Scenario> all;
+    all.push_back({"document", "default constructor", [](Run& run) {
+                       std::optional<VOKTParasolidDocument> document;
+                       if (!run.Op([&] { document.emplace(); })) return;
+                       CheckBuiltList(run, ListOf(*document), {}, nullptr);
+                       run.Expect(!Called(run, kBind), "an empty document bound native data");
+                   }});
+    struct FromTags {
+        const char* name;
+        int count;
+        const int* tags;
+    };
+    for (FromTags c : {FromTags{"constructor from tags", 3, kTags}, FromTags{"constructor from no tags", 0, nullptr}}) {
+        all.push_back({"document", c.name, [c](Run& run) {
+                           std::optional<VOKTParasolidDocument> document;
+                           if (!run.Op([&] { document.emplace(c.count, c.tags); })) return;
+                           const PartTagList* list = ListOf(*document);
+                           CheckBuiltList(run, list, std::vector<int>(c.tags, c.tags + c.count), c.tags);
+                           // Bound whatever the host answers: the document's own record, as it is.
+                           std::vector<standin::Call> bound = CallsIn(run, kBind);
+                           run.Expect(bound.size() == 1 && bound[0].words.at(1) == Word(list) &&
+                                          bound[0].texts.at(0) == kNativeType,
+                                      "the binding of the document's own record");
+                       }});
+    }
+    all.push_back({"document", "copy constructor", [](Run& run) {
+                       VOKTParasolidDocument source(3, kTags);
+                       const int* const sourceTags = ListOf(source)->tags;
+                       std::optional<VOKTParasolidDocument> copy;
+                       const bool done = run.Op([&] { copy.emplace(source); });
+                       run.Expect(ListOf(source)->tags == sourceTags && TagsOf(ListOf(source)) == kTagList,
+                                  "the source's list changed");
+                       if (done) CheckBuiltList(run, ListOf(*copy), kTagList, sourceTags);
+                   }});
+    for (bool self : {false, true}) {
+        all.push_back({"document", self ? "assignment to itself" : "assignment", [self](Run& run) {
+                           const int former[] = {1, 2};
+                           VOKTParasolidDocument other(3, kTags);
+                           VOKTParasolidDocument target(2, former);
+                           VOKTParasolidDocument& source = self ? target : other;
+                           const PartTagList* const before = ListOf(target);
+                           const int* const beforeTags = before->tags;
+                           VOKTParasolidDocument* answered = nullptr;
+                           if (!run.Op([&] { answered = &(target = source); })) {
+                               run.Expect(ListOf(target) == before && before->tags == beforeTags,
+                                          "a throw changed the target's list");
+                               return;
+                           }
+                           run.Expect(answered == &target, "the assignment answers another document");
+                           CheckBuiltList(run, ListOf(target), self ? std::vector<int>{1, 2} : kTagList,
+                                          self ? nullptr : ListOf(other)->tags);
+                       }});
+    }
+    // A destructor cannot pass a host exception on: its base's is noexcept.
+    all.push_back({"document", "destructor", [](Run& run) {
+                       VOKTParasolidDocument* document = new VOKTParasolidDocument(3, kTags);
+                       run.Op([&] { delete document; });
+                   },
+                   {kOpen}});
+    all.push_back({"document", "destructor after the parts were detached", [](Run& run) {
+                       VOKTParasolidDocument* document = new VOKTParasolidDocument(3, kTags);
+                       int count = 0;
+                       const int* tags = nullptr;
+                       document->GetParts(count, tags);
+                       document->DetachEntities();
+                       run.Op([&] { delete document; });
+                   },
+                   {kOpen}});
+    return all;
+}
+
+// GetParts on a document whose host data is set up by prepare. The rules:
+// ResultInvalidObject, nothing written, for a document that is not valid
+// (no bracket then) or has no list; a filled list answers itself; otherwise
+// the host is asked, its code passed on, combined with the copy's outcome
+// when it is a success, and the out-parameters get the list as it ends.
+struct PartsCase {
+    const char* name;
+    std::function<void(VOKTParasolidDocument&)> prepare;
+    long ownCode;            // what the host answers of its own
+    bool bound;              // a record is bound
+    bool typeMatches;        // under the type "ZEMBMILPart"
+    std::vector<int> hostTags;
+};
+
+Scenario GetParts(const PartsCase& c, std::function<VOKTParasolidDocument*()> make) {
+    return {"document", c.name, [c, make](Run& run) {
+                std::unique_ptr<VOKTParasolidDocument> document(make());
+                c.prepare(*document);
+                const PartTagList* const list = ListOf(*document);
+                const bool filled = list != nullptr && list->count > 0;
+                const int* const filledTags = filled ? list->tags : nullptr;
+                int count = kSentinel;
+                const int* const before = SentinelPointer<const int>();
+                const int* tags = before;
+                VOKTResult result(kUnset);
+                if (!run.Op([&] { result = document->GetParts(count, tags); })) {
+                    run.Expect(count == kSentinel && tags == before, "out-parameters written before a throw");
+                    return;
+                }
+                if (Invalid(run) || list == nullptr) {
+                    run.ExpectCode(result, ResultInvalidObject, "result");
+                    run.Expect(count == kSentinel && tags == before, "out-parameters written for an invalid object");
+                    if (Invalid(run)) run.Expect(!Called(run, kOpen), "a bracket opened for an invalid document");
+                    return;
+                }
+                if (filled) {
+                    run.ExpectCode(result, ResultSuccess, "result");
+                    run.Expect(!Called(run, kAsk), "a filled list asked the host");
+                    run.Expect(count == 3 && tags == filledTags, "the list's own tags");
+                    return;
+                }
+                const long host = AnsweredBy(run, kAsk, c.ownCode);
+                const bool record = c.bound && !run.Fails(kAsk) && !run.Nulls(kAsk);
+                const bool copied = Succeeds(host) && record && c.typeMatches && !run.Nulls(kTypeText) &&
+                                    !c.hostTags.empty() && !run.AllocationFailed(1);
+                run.ExpectCode(result, Succeeds(host) ? Combined(host, copied ? ResultSuccess : ResultFailure) : host,
+                               "result");
+                run.Expect(Called(run, "VOKTValue::VOKTValue") && Called(run, "VOKTObject::SetData"),
+                           "the type handle went to no VOKTValue");
+                if (copied) {
+                    run.Expect(count == static_cast<int>(c.hostTags.size()) && tags == ListOf(*document)->tags,
+                               "the out-parameters are not the list's");
+                    run.Expect(TagsOf(ListOf(*document)) == c.hostTags, "the tags copied");
+                    run.Expect(tags != standin::BoundHostTags(document->GetData()), "the host's array handed out");
+                } else {
+                    run.Expect(count == 0 && tags == nullptr, "out-parameters of an empty list");
+                    run.Expect(TagsOf(ListOf(*document)).empty(), "the list filled without a copy");
+                }
+            }};
+}
+
+std::vector<Scenario> Queries() {
+    std::vector<Scenario> all;
+    const auto empty = [] { return new VOKTParasolidDocument(); };
+    const auto filled = [] { return new VOKTParasolidDocument(3, kTags); };
+    const int host[] = {21, 22};
+    const auto bind = [host](const char* type) {
+        return [host, type](VOKTParasolidDocument& d) { standin::BindNativeData(d.GetData(), 2, host, type); };
+    };
+    all.push_back(GetParts({"GetParts asking the host", bind(kNativeType), ResultSuccess, true, true, {21, 22}}, empty));
+    all.push_back(GetParts({"GetParts of another type", bind("zembmilpart"), ResultSuccess, true, false, {21, 22}},
+                           empty));
+    all.push_back(GetParts({"GetParts with nothing bound", [](VOKTParasolidDocument&) {}, kNoNativeData, false,
+                            false, {}},
+                           empty));
+    all.push_back(GetParts({"GetParts of a filled list", [](VOKTParasolidDocument&) {}, ResultSuccess, false, false,
+                            {}},
+                           filled));
+#if defined(VOKTP_ALLOC_FAULTS)
+    all.push_back(GetParts({"GetParts of a document without a list", [](VOKTParasolidDocument&) {}, ResultSuccess,
+                            false, false, {}},
+                           [] {
+                               allocfaults::FailNth(1);
+                               VOKTParasolidDocument* d = new VOKTParasolidDocument();
+                               allocfaults::Disarm();
+                               return d;
+                           }));
+#endif
+
+    // The host's code, unchanged, and an empty list whatever it was.
+    all.push_back({"document", "DetachEntities", [](Run& run) {
+                       VOKTParasolidDocument document(3, kTags);
+                       const PartTagList* const list = ListOf(document);
+                       const int* const tags = list->tags;
+                       VOKTResult result(kUnset);
+                       if (!run.Op([&] { result = document.DetachEntities(); })) {
+                           run.Expect(list->count == 3 && list->tags == tags, "a throw emptied the list");
+                           return;
+                       }
+                       run.Expect(ListOf(document) == list, "the record was replaced");
+                       if (Invalid(run)) {
+                           run.ExpectCode(result, ResultInvalidObject, "result");
+                           run.Expect(list->count == 3 && list->tags == tags, "an invalid document emptied its list");
+                           run.Expect(!Called(run, kOpen), "a bracket opened for an invalid document");
+                           return;
+                       }
+                       run.ExpectCode(result, AnsweredBy(run, kDetach, ResultSuccess), "result");
+                       run.Expect(list->count == 0 && list->tags == nullptr, "the list is not empty");
+                   }});
+
+    // The C layer's code, unchanged; the caller's data assigned from
+    // whatever handle the C layer left.
+    all.push_back({"document", "GetVisualizationData", [](Run& run) {
+                       VOKTParasolidDocument document;
+                       standin::SetVisualizationText(document.GetData(), "wire frame");
+                       VOKTopVisuData visu;
+                       VOKTResult result(kUnset);
+                       if (!run.Op([&] { result = document.GetVisualizationData(visu); })) {
+                           run.Expect(standin::VisuText(visu).empty(), "the caller's data assigned before a throw");
+                           return;
+                       }
+                       run.ExpectCode(result, AnsweredBy(run, kVisu, ResultSuccess), "result");
+                       const bool handle = !run.Fails(kVisu) && !run.Nulls(kVisu);
+                       run.ExpectEq(standin::VisuText(visu), std::string(handle ? "wire frame" : ""), "the data");
+                       std::vector<standin::Call> assigned = CallsIn(run, "VOKTopVisuData::operator=");
+                       run.Expect(assigned.size() == 1 && assigned[0].words.at(0) == Word(&visu),
+                                  "the caller's data was not assigned once");
+                   }});
+    all.push_back({"document", "GetVisualizationData without native data", [](Run& run) {
+                       VOKTParasolidDocument document;
+                       void* const data = document.GetData();
+                       document.SetData(nullptr);
+                       VOKTopVisuData visu;
+                       VOKTResult result(kUnset);
+                       const bool done = run.Op([&] { result = document.GetVisualizationData(visu); });
+                       document.SetData(data);
+                       if (!done) return;
+                       run.ExpectCode(result, ResultFailure, "result");
+                       run.Expect(!Called(run, kVisu) && standin::VisuText(visu).empty(), "the C layer was asked");
+                   }});
+    return all;
+}
+
+}  // namespace
+
+std::vector<Scenario> DocumentScenarios() {
+    std::vector<Scenario> all = Lifecycle();
+    for (Scenario& s : Queries()) all.push_back(std::move(s));
+    return all;
+}
+
+}  // namespace sweep

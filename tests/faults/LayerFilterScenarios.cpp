@@ -1,0 +1,302 @@
+// Every operation of VOKTParasolidLayerFilter, on a filter built before the
+// operation runs.
+#include <optional>
+
+#include "ScenarioKit.h"
+#include "VOKTopParasolidC.h"
+
+namespace sweep {
+namespace {
+
+const char* const kCreate = "VOKTopParasolidC_CreateLayerFilterObject";
+const char* const kCreateValues = "VOKTopParasolidC_CreateLayerFilterObject:values";
+const char* const kCopy = "VOKTopParasolidC_CopyLayerFilterData";
+const char* const kMakeArray = "VOKTParasolidC_CreateLayerObjectArray";
+const char* const kGetLayerAt = "VOKTopParasolidC_GetLayerAt";
+const char* const kCreateLayer = "VOKTopParasolidC_CreateLayerObject";
+
+// A current filter of the ALL type, named "Visible", with two layers.
+struct Fixture {
+    VOKTParasolidLayer first{1, nullptr, nullptr, false, 0, nullptr};
+    VOKTParasolidLayer second{2, nullptr, nullptr, false, 0, nullptr};
+    VOKTParasolidLayer* layers[2] = {&first, &second};
+    VOKTParasolidLayerFilter filter{"Visible", true, VOKTParasolidLayerFilterType_All, 2, layers};
+};
+
+const std::vector<unsigned short> kWideName = {0x56, 0x131, 0xD834, 0xDD1E, 0x80};
+
+Scenario Setter(const char* name, const char* function, std::function<VOKTResult(Fixture&)> call) {
+    return {"layer filter", name, [=](Run& run) {
+                Fixture f;
+                VOKTResult result(kUnset);
+                if (!run.Op([&] { result = call(f); })) return;
+                run.ExpectCode(result, Forwarded(run, function), "result");
+            }};
+}
+
+template <class T>
+Scenario Getter(const char* name, const char* function, T before, T garbage, T value,
+                std::function<VOKTResult(const VOKTParasolidLayerFilter&, T&)> call) {
+    return {"layer filter", name, [=](Run& run) {
+                Fixture f;
+                T out = before;
+                VOKTResult result(kUnset);
+                if (!run.Op([&] { result = call(f.filter, out); })) {
+                    run.Expect(out == before, "the out-parameter written before a throw");
+                    return;
+                }
+                run.ExpectCode(result, Forwarded(run, function), "result");
+                run.Expect(out == WrittenBy(run, function, before, garbage, value), "the out-parameter");
+            }};
+}
+
+void CheckNewFilter(Run& run, const std::optional<VOKTParasolidLayerFilter>& filter, const char* function,
+                    std::size_t received) {
+    if (!filter) return;
+    run.ExpectEq(Word(filter->GetData()), HandedOutBy(run, function, received), "the new filter's handle");
+}
+
+// A filter from values makes its filter object only from a handle array
+// that holds every layer: without one (for a positive count) the C layer
+// is not asked.
+void CheckFromValues(Run& run, int count) {
+    if (count > 0 && run.Nulls(kMakeArray)) run.Expect(!Called(run, kCreateValues), "created from unwritten slots");
+}
+
+std::vector<Scenario> Lifecycle() {
+    std::vector<Scenario> all;
+    all.push_back({"layer filter", "default constructor", [](Run& run) {
+                       std::optional<VOKTParasolidLayerFilter> filter;
+                       run.Op([&] { filter.emplace(); });
+                       CheckNewFilter(run, filter, kCreate, 0);
+                   }});
+    all.push_back({"layer filter", "constructor from values", [](Run& run) {
+                       Fixture f;
+                       std::optional<VOKTParasolidLayerFilter> filter;
+                       run.Op([&] { filter.emplace("Hidden", false, VOKTParasolidLayerFilterType_Layers, 2, f.layers); });
+                       CheckNewFilter(run, filter, kCreateValues, 5);
+                       CheckFromValues(run, 2);
+                   }});
+    all.push_back({"layer filter", "constructor from values without layers", [](Run& run) {
+                       std::optional<VOKTParasolidLayerFilter> filter;
+                       run.Op([&] { filter.emplace("Empty", false, VOKTParasolidLayerFilterType_Layers, 0, nullptr); });
+                       CheckNewFilter(run, filter, kCreateValues, 5);
+                   }});
+    all.push_back({"layer filter", "copy constructor", [](Run& run) {
+                       Fixture f;
+                       void* const source = f.filter.GetData();
+                       std::optional<VOKTParasolidLayerFilter> copy;
+                       run.Op([&] { copy.emplace(f.filter); });
+                       run.Expect(f.filter.GetData() == source, "the source's handle changed");
+                       CheckNewFilter(run, copy, kCopy, 2);
+                       if (copy && copy->GetData() != nullptr)
+                           run.Expect(copy->GetData() != source, "the copy shares its source's handle");
+                   }});
+    all.push_back({"layer filter", "destructor", [](Run& run) {
+                       VOKTParasolidLayerFilter* filter = new VOKTParasolidLayerFilter();
+                       run.Op([&] { delete filter; });
+                   }});
+    all.push_back({"layer filter", "destructor of a filter without an object", [](Run& run) {
+                       standin::ScriptFault(kCreate, standin::Fault::Null());
+                       VOKTParasolidLayerFilter* filter = new VOKTParasolidLayerFilter();
+                       standin::ClearScripts();
+                       run.Op([&] { delete filter; });
+                       run.Expect(run.OpCalls().empty(), "a release call for a filter without an object");
+                   }});
+    for (bool self : {false, true}) {
+        all.push_back({"layer filter", self ? "assignment to itself" : "assignment", [self](Run& run) {
+                           Fixture f;
+                           VOKTParasolidLayerFilter target;
+                           VOKTParasolidLayerFilter& source = self ? target : f.filter;
+                           void* const held = target.GetData();
+                           void* const sourceHeld = source.GetData();
+                           VOKTParasolidLayerFilter* answered = nullptr;
+                           const bool done = run.Op([&] { answered = &(target = source); });
+                           run.Expect(target.GetData() == held && source.GetData() == sourceHeld,
+                                      "an assignment changed a handle");
+                           if (done) run.Expect(answered == &target, "the assignment answers another filter");
+                       }});
+    }
+    struct Adoption {
+        const char* name;
+        int which;  // 0: null, 1: the handle held, 2: a new handle
+    };
+    for (Adoption a : {Adoption{"SetData with null", 0}, Adoption{"SetData with the handle held", 1},
+                       Adoption{"SetData with a new handle", 2}}) {
+        all.push_back({"layer filter", a.name, [a](Run& run) {
+                           VOKTParasolidLayerFilter filter;
+                           void* const held = filter.GetData();
+                           void* const given = a.which == 0   ? nullptr
+                                               : a.which == 1 ? held
+                                                              : VOKTopParasolidC_CreateLayerFilterObject();
+                           run.Op([&] { filter.SetData(given); });
+                           run.Expect(filter.GetData() == (a.which == 2 ? given : held), "the handle held");
+                       }});
+    }
+    all.push_back({"layer filter", "Init on a filter with an object", [](Run& run) {
+                       VOKTParasolidLayerFilter filter;
+                       void* const held = filter.GetData();
+                       run.Op([&] { Init(filter); });
+                       const std::uintptr_t made = HandedOutBy(run, kCreate, 0);
+                       run.ExpectEq(Word(filter.GetData()), made != 0 ? made : Word(held), "the handle held");
+                   }});
+    all.push_back({"layer filter", "Init from values on a filter with an object", [](Run& run) {
+                       Fixture f;
+                       void* const held = f.filter.GetData();
+                       run.Op([&] { Init(f.filter, "Again", false, VOKTParasolidLayerFilterType_Visible, 2, f.layers); });
+                       const std::uintptr_t made = HandedOutBy(run, kCreateValues, 5);
+                       run.ExpectEq(Word(f.filter.GetData()), made != 0 ? made : Word(held), "the handle held");
+                       CheckFromValues(run, 2);
+                   }});
+    all.push_back({"layer filter", "CopyLayerFilterData on a filter with an object", [](Run& run) {
+                       Fixture f;
+                       VOKTParasolidLayerFilter target;
+                       void* const held = target.GetData();
+                       run.Op([&] { CopyLayerFilterData(target, f.filter); });
+                       const std::uintptr_t made = HandedOutBy(run, kCopy, 2);
+                       run.ExpectEq(Word(target.GetData()), made != 0 ? made : Word(held), "the handle held");
+                   }});
+    return all;
+}
+
+std::vector<Scenario> Forwarding() {
+    std::vector<Scenario> all;
+    all.push_back(Setter("AddLayer", "VOKTopParasolidC_AddLayer", [](Fixture& f) { return f.filter.AddLayer(&f.first); }));
+    all.push_back({"layer filter", "AddLayer with no layer", [](Run& run) {
+                       Fixture f;
+                       VOKTResult result(kUnset);
+                       run.Op([&] { result = f.filter.AddLayer(nullptr); });
+                       run.ExpectCode(result, ResultFailure, "result");
+                       run.Expect(run.OpCalls().empty(), "the C layer was called");
+                   }});
+    all.push_back(Setter("SetCurrent", "VOKTopParasolidC_LayerFilterSetCurrent",
+                         [](Fixture& f) { return f.filter.SetCurrent(false); }));
+    all.push_back(Setter("SetLayerFilterName narrow", "VOKTopParasolidC_SetLayerFilterName",
+                         [](Fixture& f) { return f.filter.SetLayerFilterName("Shown"); }));
+    all.push_back(Setter("SetLayerFilterName 16-bit", "VOKTopParasolidC_SetLayerFilterName:u16", [](Fixture& f) {
+        return f.filter.SetLayerFilterName(std::vector<unsigned short>{0x53, 0x2603, 0}.data());
+    }));
+    all.push_back(Setter("SetLayerFilterType", "VOKTopParasolidC_SetLayerFilterType",
+                         [](Fixture& f) { return f.filter.SetLayerFilterType(VOKTParasolidLayerFilterType_Visible); }));
+    // A layer array that holds every layer goes to the C layer, and only then.
+    struct Layers {
+        const char* name;
+        int count;
+        bool array;
+    };
+    for (Layers c : {Layers{"SetLayers", 2, true}, Layers{"SetLayers with none", 0, false}}) {
+        all.push_back({"layer filter", c.name, [c](Run& run) {
+                           Fixture f;
+                           VOKTResult result(kUnset);
+                           if (!run.Op([&] { result = f.filter.SetLayers(c.count, c.array ? f.layers : nullptr); }))
+                               return;
+                           const bool slots = !(c.count > 0 && run.Nulls(kMakeArray));
+                           run.Expect(Called(run, "VOKTopParasolidC_SetLayers") == slots,
+                                      "the C layer asked with no slots, or not asked with them");
+                           run.ExpectCode(result, slots ? Forwarded(run, "VOKTopParasolidC_SetLayers") : ResultFailure,
+                                          "result");
+                       }});
+    }
+
+    all.push_back(Getter<int>("GetNumLayers", "VOKTopParasolidC_GetNumLayers", kSentinel, int(kGarbage), 2,
+                              [](const VOKTParasolidLayerFilter& l, int& n) { return l.GetNumLayers(n); }));
+    all.push_back(Getter<bool>("IsALLLayerFilter", "VOKTopParasolidC_IsALLLayerFilter", false, true, true,
+                               [](const VOKTParasolidLayerFilter& l, bool& a) { return l.IsALLLayerFilter(a); }));
+    all.push_back(Getter<bool>("IsCurrent", "VOKTopParasolidC_IsCurrent", false, true, true,
+                               [](const VOKTParasolidLayerFilter& l, bool& c) { return l.IsCurrent(c); }));
+    // The type crosses through a local that starts at 0, so a failure that
+    // writes nothing still writes 0 into the caller's variable.
+    all.push_back({"layer filter", "GetLayerFilterType", [](Run& run) {
+                       Fixture f;
+                       const char* const function = "VOKTopParasolidC_GetLayerFilterType";
+                       const auto before = static_cast<VOKTParasolidLayerFilterType>(77);
+                       VOKTParasolidLayerFilterType type = before;
+                       VOKTResult result(kUnset);
+                       if (!run.Op([&] { result = f.filter.GetLayerFilterType(type); })) {
+                           run.Expect(type == before, "the type written before a throw");
+                           return;
+                       }
+                       run.ExpectCode(result, Forwarded(run, function), "result");
+                       run.ExpectEq(static_cast<int>(type),
+                                    WrittenBy(run, function, 0, int(kGarbage), int(VOKTParasolidLayerFilterType_All)),
+                                    "the type");
+                   }});
+    return all;
+}
+
+std::vector<Scenario> LayersOut() {
+    std::vector<Scenario> all;
+    // The layer handed out is the caller's only inside a new layer; without
+    // memory for that layer the answer is ResultFailure, and a new layer
+    // holds the handed-out object, or a fresh one of its own when the C layer
+    // handed out none.
+    all.push_back({"layer filter", "GetLayerAt", [](Run& run) {
+                       Fixture f;
+                       VOKTParasolidLayer* const before = SentinelPointer<VOKTParasolidLayer>();
+                       VOKTParasolidLayer* layer = before;
+                       VOKTResult result(kUnset);
+                       if (!run.Op([&] { result = f.filter.GetLayerAt(1, layer); })) {
+                           run.Expect(layer == before, "the layer pointer written before a throw");
+                           return;
+                       }
+                       const bool answered = !run.Fails(kGetLayerAt);
+                       const bool success = answered && !run.AnyAllocationFailed();
+                       run.ExpectCode(result, success ? ResultSuccess : ResultFailure, "result");
+                       if (!success) {
+                           run.Expect(layer == before, "the layer pointer written on failure");
+                           return;
+                       }
+                       run.Expect(layer != before && layer != nullptr, "no new layer");
+                       if (layer == before || layer == nullptr) return;
+                       const std::uintptr_t handed = HandedOutBy(run, kGetLayerAt, 3);
+                       const std::uintptr_t fresh = HandedOutBy(run, kCreateLayer, 0);
+                       run.ExpectEq(Word(layer->GetData()), handed != 0 ? handed : fresh, "the new layer's handle");
+                       delete layer;
+                   }});
+    return all;
+}
+
+std::vector<Scenario> Names() {
+    std::vector<Scenario> all;
+    all.push_back({"layer filter", "GetLayerFilterName narrow", [](Run& run) {
+                       Fixture f;
+                       char* const before = SentinelPointer<char>();
+                       char* name = before;
+                       VOKTResult result(kUnset);
+                       if (!run.Op([&] { result = f.filter.GetLayerFilterName(name); })) {
+                           run.Expect(name == before, "the name pointer written before a throw");
+                           return;
+                       }
+                       CheckNameHandOver(run, result, name, before, "VOKTopParasolidC_GetLayerFilterName",
+                                         "VOKTopParasolidC_ReleaseCharData",
+                                         std::vector<char>{'V', 'i', 's', 'i', 'b', 'l', 'e'});
+                   }});
+    all.push_back({"layer filter", "GetLayerFilterName 16-bit", [](Run& run) {
+                       Fixture f;
+                       std::vector<unsigned short> set = kWideName;
+                       set.push_back(0);
+                       f.filter.SetLayerFilterName(set.data());
+                       unsigned short* const before = SentinelPointer<unsigned short>();
+                       unsigned short* name = before;
+                       VOKTResult result(kUnset);
+                       if (!run.Op([&] { result = f.filter.GetLayerFilterName(name); })) {
+                           run.Expect(name == before, "the name pointer written before a throw");
+                           return;
+                       }
+                       CheckNameHandOver(run, result, name, before, "VOKTopParasolidC_GetLayerFilterName:u16",
+                                         "VOKTopParasolidC_ReleaseCharData:u16", kWideName);
+                   }});
+    return all;
+}
+
+}  // namespace
+
+std::vector<Scenario> LayerFilterScenarios() {
+    std::vector<Scenario> all = Lifecycle();
+    for (Scenario& s : Forwarding()) all.push_back(std::move(s));
+    for (Scenario& s : LayersOut()) all.push_back(std::move(s));
+    for (Scenario& s : Names()) all.push_back(std::move(s));
+    return all;
+}
+
+}  // namespace sweep

@@ -1,0 +1,101 @@
+// What the scenarios share: sentinels for the caller's variables, readers of
+// the operation's journal, and a reach into the private members that the
+// constructors run.
+#ifndef VOKTP_TESTS_FAULTS_SCENARIOKIT_H
+#define VOKTP_TESTS_FAULTS_SCENARIOKIT_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Sweep.h"
+#include "VOKTParasolid.h"
+#include "document/PartTagList.h"
+
+namespace sweep {
+
+// A result that no operation answers: the operation did not return.
+constexpr long kUnset = 0x7E7E7E7E;
+constexpr int kSentinel = -424242;
+
+// An address that no library call hands out, for the caller's pointers.
+template <class T>
+T* SentinelPointer() {
+    static unsigned char storage[64];
+    return reinterpret_cast<T*>(storage);
+}
+
+inline std::uintptr_t Word(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+// The calls of function within the operation, in order.
+std::vector<standin::Call> CallsIn(const Run& run, const std::string& function);
+bool Called(const Run& run, const std::string& function);
+// What a call handed out: the word it noted after the received ones; 0 when
+// it noted none.
+std::uintptr_t Noted(const standin::Call& call, std::size_t received);
+// Noted word of the only call of function in the operation (0 if none).
+std::uintptr_t HandedOutBy(const Run& run, const std::string& function, std::size_t received);
+
+// The answer of a forwarding operation: ResultSuccess exactly when the C
+// layer answered true, which it does (clean) unless the injection failed it.
+long Forwarded(const Run& run, const std::string& function, bool answersTrue = true);
+
+// For a C-layer function that writes the caller's variable itself: garbage
+// when the injection failed it with a write, the caller's value when it
+// failed it without one, else what the C layer holds.
+template <class T>
+T WrittenBy(const Run& run, const std::string& function, T before, T garbage, T value) {
+    if (run.FailsWriting(function)) return garbage;
+    if (run.Fails(function)) return before;
+    return value;
+}
+
+// The host's own combination of two codes (VOKTResult::operator&=).
+long Combined(long host, long copy);
+
+// The rules of a name handed over (layer and layer filter, both widths): a
+// new buffer of the caller's with the name and its terminator only on
+// ResultSuccess, which needs a string from the getter and memory for the
+// copy; the C layer's string released once exactly when it handed one out;
+// otherwise the caller's pointer untouched. Frees what was handed over.
+template <class Unit>
+void CheckNameHandOver(Run& run, const VOKTResult& result, Unit* name, Unit* before, const std::string& getter,
+                       const std::string& release, const std::vector<Unit>& expected) {
+    const bool handedString = !run.Fails(getter) && !run.Nulls(getter);
+    const bool success = handedString && !run.AnyAllocationFailed();
+    run.ExpectCode(result, success ? ResultSuccess : ResultFailure, "result");
+    const std::uintptr_t text = HandedOutBy(run, getter, 2);
+    const std::vector<standin::Call> released = CallsIn(run, release);
+    if (handedString) {
+        run.Expect(released.size() == 1 && released[0].words.at(0) == text, "the C layer's string released once");
+    } else {
+        run.Expect(released.empty(), "a release with no string handed out");
+    }
+    if (!success) {
+        run.Expect(name == before, "the caller's name pointer written on failure");
+        return;
+    }
+    run.Expect(name != before && Word(name) != text, "the name is not a buffer of the caller's");
+    std::vector<Unit> units;
+    for (std::size_t i = 0; i <= expected.size(); ++i) units.push_back(name[i]);
+    std::vector<Unit> terminated = expected;
+    terminated.push_back(0);
+    run.Expect(units == terminated, "the name handed over differs");
+    delete[] name;
+}
+
+// The private operations that the constructors run, here run on an object
+// that holds a handle already, and the document's part list.
+void Init(VOKTParasolidLayer& layer);
+void Init(VOKTParasolidLayer& layer, int id, char* name, float* colorRGBA, bool current, int entityCount,
+          int* entities);
+void CopyLayerData(VOKTParasolidLayer& layer, const VOKTParasolidLayer& other);
+void Init(VOKTParasolidLayerFilter& filter);
+void Init(VOKTParasolidLayerFilter& filter, const char* name, bool current, VOKTParasolidLayerFilterType type,
+          int layerCount, VOKTParasolidLayer** layers);
+void CopyLayerFilterData(VOKTParasolidLayerFilter& filter, const VOKTParasolidLayerFilter& other);
+const PartTagList* ListOf(const VOKTParasolidDocument& document);
+
+}  // namespace sweep
+
+#endif
