@@ -1,6 +1,5 @@
 // What the scenarios share: sentinels for the caller's variables, readers of
-// the operation's journal, and a reach into the private members that the
-// constructors run.
+// the operation's journal, and the rules that several operations follow.
 #ifndef VOKTP_TESTS_FAULTS_SCENARIOKIT_H
 #define VOKTP_TESTS_FAULTS_SCENARIOKIT_H
 
@@ -8,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "PrivateReach.h"
 #include "Sweep.h"
 #include "VOKTParasolid.h"
-#include "document/PartTagList.h"
 
 namespace sweep {
 
@@ -84,17 +83,6 @@ void CheckNameHandOver(Run& run, const VOKTResult& result, Unit* name, Unit* bef
     delete[] name;
 }
 
-// The private operations that the constructors run, here run on an object
-// that holds a handle already, and the document's part list.
-void Init(VOKTParasolidLayer& layer);
-void Init(VOKTParasolidLayer& layer, int id, char* name, float* colorRGBA, bool current, int entityCount,
-          int* entities);
-void CopyLayerData(VOKTParasolidLayer& layer, const VOKTParasolidLayer& other);
-void Init(VOKTParasolidLayerFilter& filter);
-void Init(VOKTParasolidLayerFilter& filter, const char* name, bool current, VOKTParasolidLayerFilterType type,
-          int layerCount, VOKTParasolidLayer** layers);
-void CopyLayerFilterData(VOKTParasolidLayerFilter& filter, const VOKTParasolidLayerFilter& other);
-const PartTagList* ListOf(const VOKTParasolidDocument& document);
 
 }  // namespace sweep
 
