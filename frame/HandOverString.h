@@ -19,24 +19,23 @@ namespace voktp {
 
 template <class Unit>
 VOKTResult HandOverString(void* handle, Unit*& name, bool (*getter)(void*, Unit*&), void (*release)(Unit*)) {
-    VOKTResult result(ResultFailure);
+    // Each way out builds its result once (see Forward.h).
     Unit* text = nullptr;
-    if (!getter(handle, text) || text == nullptr) return result;
+    if (!getter(handle, text) || text == nullptr) return VOKTResult(ResultFailure);
 
     std::size_t length = 0;
     while (text[length] != 0) ++length;
     // Owned here until the C layer's string is back, so that a release that
     // throws leaves nothing behind.
-    std::unique_ptr<Unit[]> copy(new (kAlloc) Unit[length + 1]);
+    std::unique_ptr<Unit[]> copy(NewArray<Unit>(length + 1));
     // Units are copied as they are, terminator included. A loop here would
     // reload text on every unit: its address went to the getter, and a
     // store of a char may alias it.
     if (copy != nullptr) std::memcpy(copy.get(), text, (length + 1) * sizeof(Unit));
     release(text);
-    if (copy == nullptr) return result;
+    if (copy == nullptr) return VOKTResult(ResultFailure);
     name = copy.release();
-    result = ResultSuccess;
-    return result;
+    return VOKTResult(ResultSuccess);
 }
 
 }  // namespace voktp
