@@ -51,6 +51,16 @@ bool ReadList(GlobalList<Data> Lists::*which, const char* where, int* const coun
     }
     *count = static_cast<int>(entries.size());
     if (armed.is(FaultKind::Null)) return true;
+    if (armed.is(FaultKind::Count)) {
+        // A count the caller must not read past: the array holds no object.
+        *count = static_cast<int>(armed.fault.code);
+        std::vector<void*> empty(entries.empty() ? 1 : entries.size(), nullptr);
+        *handles = empty.data();
+        world::NoteResult(world::W(empty.data()));
+        std::lock_guard<std::mutex> lock(lists.mutex);
+        (lists.*which).lastRead.swap(empty);
+        return true;
+    }
     std::vector<void*> read(entries.size(), nullptr);
     int nullAt = armed.is(FaultKind::NullEntry) ? armed.fault.index : -1;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -66,6 +76,14 @@ bool ReadList(GlobalList<Data> Lists::*which, const char* where, int* const coun
         (lists.*which).lastRead.swap(read);  // the buffer handed out moves along
     }
     return true;
+}
+
+// A setter that keeps the caller's array for itself and leaves another (or
+// none) in the variable, which the caller then releases.
+void SwapArray(world::Kind kind, void**& array, const world::Armed& armed, const char* where) {
+    if (array) Release(kind, array, where);
+    array = armed.fault.code != 0 ? NewHandleArray(kind, 1) : nullptr;
+    world::NoteResult(world::W(array));
 }
 
 template <class Data>
@@ -120,6 +138,7 @@ bool VOKTopParasolidC_SetParasolidLayer(int count, void**& layers) {
     std::vector<LayerData> entries;
     if (!ReadLayerSlots(count, layers, entries, where)) return false;
     ReplaceList(&Lists::layers, entries);
+    if (armed.is(FaultKind::SwapArray)) SwapArray(world::Kind::LayerArray, layers, armed, where);
     return true;
 }
 
@@ -134,5 +153,6 @@ bool VOKTopParasolidC_SetParasolidLayerFilters(int count, void**& filters) {
     std::vector<FilterData> entries;
     if (!ReadFilterSlots(count, filters, entries, where)) return false;
     ReplaceList(&Lists::filters, entries);
+    if (armed.is(FaultKind::SwapArray)) SwapArray(world::Kind::FilterArray, filters, armed, where);
     return true;
 }

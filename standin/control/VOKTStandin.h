@@ -80,7 +80,14 @@ enum class FaultKind {
     // code != 0.
     Code,
     // The call throws HostException(Fault::code) before doing any work.
-    Throw
+    Throw,
+    // The list getters answer true with Fault::code as the count and an array
+    // of the C layer's own that holds no new object.
+    Count,
+    // The list setters do their work, then take the array they were given
+    // (releasing it themselves) and leave in the variable a new array of the
+    // same kind when Fault::code is non-zero, or null.
+    SwapArray
 };
 
 struct Fault {
@@ -100,6 +107,8 @@ struct Fault {
     static Fault CopyInPlace() { Fault f = {FaultKind::CopyInPlace, 0, false, 0, 0}; return f; }
     static Fault Code(long code) { Fault f = {FaultKind::Code, code, false, 0, 0}; return f; }
     static Fault Throw(long id = 1) { Fault f = {FaultKind::Throw, id, false, 0, 0}; return f; }
+    static Fault Count(long count) { Fault f = {FaultKind::Count, count, false, 0, 0}; return f; }
+    static Fault SwapArray(bool newArray) { Fault f = {FaultKind::SwapArray, newArray ? 1 : 0, false, 0, 0}; return f; }
 };
 
 // Which fault a call gets: one injected at its journal position, else a

@@ -86,6 +86,8 @@ TYPED_TEST(GlobalList, ReadWithoutEntriesLeavesTheArrayPointer) {
         {"false writing garbage", 2, true, standin::Fault::FailWriting(0x5A5A), false, 0x5A5A},
         {"true without an array", 2, true, standin::Fault::Null(), true, 2},
         {"an empty list", 0, false, standin::Fault::Fail(), true, 0},
+        {"a count of 0 with an array", 2, true, standin::Fault::Count(0), true, 0},
+        {"a negative count with an array", 2, true, standin::Fault::Count(-3), true, -3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -203,6 +205,27 @@ TYPED_TEST(GlobalList, WriteAnswersWhatTheReplaceAnswered) {
     standin::ScriptFault(Kind::set, standin::Fault::Throw(48));
     ExpectHostThrow([&] { Kind::Write(1, mine.list); }, 48);
     EXPECT_EQ(standin::CallCount(Kind::releaseArray), 1u);
+}
+
+// The replace may keep the array it was given and leave another, or none, in
+// the variable: what the variable holds afterwards is what gets released.
+TYPED_TEST(GlobalList, WriteReleasesWhatTheVariableHoldsAfterTheReplace) {
+    using Kind = TypeParam;
+    Owned<typename Kind::Wrapper> mine;
+    mine.list = new typename Kind::Wrapper*[1];
+    mine.list[mine.count++] = Kind::New(7);
+    for (bool newArray : {true, false}) {
+        SCOPED_TRACE(newArray ? "another array" : "no array");
+        standin::ClearJournal();
+        standin::ScriptFault(Kind::set, standin::Fault::SwapArray(newArray));
+        EXPECT_TRUE(Kind::Write(1, mine.list));
+        const std::uintptr_t left = HandedOut(standin::CallsOf(Kind::set).at(0));
+        EXPECT_EQ(left != 0, newArray);
+        EXPECT_EQ(Released(Kind::releaseArray), newArray ? std::vector<std::uintptr_t>{left}
+                                                          : std::vector<std::uintptr_t>{});
+        EXPECT_TRUE(standin::Errors().empty()) << "the array the replace kept is not released again";
+    }
+    EXPECT_EQ(TestFixture::StoredMarks(), std::vector<int>{7});
 }
 
 // Count 0 still asks for an array and replaces the list with nothing, but
