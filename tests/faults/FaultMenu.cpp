@@ -21,6 +21,8 @@ enum Shows : unsigned {
     kCodes = 1u << 5,         // the work done, a success and a failure code answered
     kValidity = 1u << 6,      // IsValid answering false and true
     kThrows = 1u << 7,
+    kCounts = 1u << 8,        // a list read's count of 0 or less, with an array of no object
+    kSwapsArray = 1u << 9,    // a list replace that keeps the caller's array and leaves another, or none
 };
 
 const std::map<std::string, unsigned>& Menu() {
@@ -93,10 +95,10 @@ const std::map<std::string, unsigned>& Menu() {
         {"VOKTopParasolidC_ReleaseLayerObjectArray", kNothing},
         {"VOKTopParasolidC_CreateLayerFilterObjectArray", kNull | kThrows},
         {"VOKTopParasolidC_ReleaseLayerFilterObjectArray", kNothing},
-        {"VOKTopParasolidC_GetParasolidLayers", kFail | kFailWriting | kNull | kNullEntries | kThrows},
-        {"VOKTopParasolidC_SetParasolidLayer", kFail | kThrows},
-        {"VOKTopParasolidC_GetParasolidLayerFilters", kFail | kFailWriting | kNull | kNullEntries | kThrows},
-        {"VOKTopParasolidC_SetParasolidLayerFilters", kFail | kThrows},
+        {"VOKTopParasolidC_GetParasolidLayers", kFail | kFailWriting | kNull | kNullEntries | kCounts | kThrows},
+        {"VOKTopParasolidC_SetParasolidLayer", kFail | kSwapsArray | kThrows},
+        {"VOKTopParasolidC_GetParasolidLayerFilters", kFail | kFailWriting | kNull | kNullEntries | kCounts | kThrows},
+        {"VOKTopParasolidC_SetParasolidLayerFilters", kFail | kSwapsArray | kThrows},
         // VOKTopParasolidC: visualization (a long answer; a Fail writes no handle)
         {"VOKTCParasolidDocumentVisuData_GetVisualizationData", kFail | kNull | kCodes | kThrows},
     };
@@ -120,7 +122,15 @@ bool FaultsFor(const standin::Call& call, std::size_t position, std::vector<Faul
     if (shows & kNullEntries) {
         for (std::size_t i = 0; i < EntriesHandedOut(call); ++i) faults.push_back(Fault::NullEntry(static_cast<int>(i)));
     }
+    if (shows & kCounts) {
+        faults.push_back(Fault::Count(0));
+        faults.push_back(Fault::Count(-1));
+    }
     if (shows & kCopyInPlace) faults.push_back(Fault::CopyInPlace());
+    if (shows & kSwapsArray) {
+        faults.push_back(Fault::SwapArray(true));
+        faults.push_back(Fault::SwapArray(false));
+    }
     if (shows & kCodes) {
         faults.push_back(Fault::Code(kWarningCode));
         faults.push_back(Fault::Code(kErrorCode));

@@ -65,11 +65,13 @@ Scenario Read(const char* name, int n) {
                 const bool done = run.Op([&] { answer = Kind::Read(&count, &list); });
 
                 const bool read = !run.Fails(Kind::kGet) && !(run.Threw() && run.FaultAt(Kind::kGet));
-                const bool handsOut = read && !run.Nulls(Kind::kGet) && n > 0;
+                const bool counted = run.FaultAt(Kind::kGet, standin::FaultKind::Count);  // 0 or less
+                const bool handsOut = read && !run.Nulls(Kind::kGet) && !counted && n > 0;
                 const bool array = handsOut && !run.AllocationFailed(1);
                 if (done) {
                     run.Expect(answer == (read && !(handsOut && run.AllocationFailed(1))), "the answer");
-                    run.ExpectEq(count, read ? n : run.FailsWriting(Kind::kGet) ? int(kGarbage) : kSentinel,
+                    const int written = counted ? int(run.injection().fault.code) : n;
+                    run.ExpectEq(count, read ? written : run.FailsWriting(Kind::kGet) ? int(kGarbage) : kSentinel,
                                  "the count");
                 }
                 if (!done && run.FaultAt(Kind::kGet)) run.Expect(count == kSentinel, "the count written before a throw");

@@ -23,6 +23,8 @@ const char* KindName(standin::FaultKind kind) {
         case standin::FaultKind::CopyInPlace: return "CopyInPlace";
         case standin::FaultKind::Code: return "Code";
         case standin::FaultKind::Throw: return "Throw";
+        case standin::FaultKind::Count: return "Count";
+        case standin::FaultKind::SwapArray: return "SwapArray";
     }
     return "?";
 }
@@ -104,6 +106,8 @@ std::string Describe(const Injection& injection) {
             if (injection.fault.kind == standin::FaultKind::Fail && injection.fault.writeOut) text << " writing garbage";
             if (injection.fault.kind == standin::FaultKind::NullEntry) text << "(" << injection.fault.index << ")";
             if (injection.fault.kind == standin::FaultKind::Code) text << "(" << std::hex << injection.fault.code << ")";
+            if (injection.fault.kind == standin::FaultKind::Count || injection.fault.kind == standin::FaultKind::SwapArray)
+                text << "(" << injection.fault.code << ")";
             text << std::dec << " at call " << injection.position << " (" << injection.function << ")";
             break;
         case Injection::kAllocation: text << "allocation " << injection.allocation << " fails"; break;
