@@ -24,6 +24,9 @@ struct PartTagList {
     int count = 0;
     int* tags = nullptr;
     int* dropped = nullptr;  // newest first; see TagArray.h for the link
+    // The host document that this record was bound to as native data, so that
+    // the binding can be undone before the record goes (NativeDataBinding.h).
+    void* boundTo = nullptr;
 };
 
 static_assert(sizeof(int) == 4, "tags and count are signed 32-bit");

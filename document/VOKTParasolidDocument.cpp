@@ -4,6 +4,7 @@
 #include "VOKTParasolid.h"
 
 #include "VOKTMerixC.h"
+#include "document/NativeDataBinding.h"
 #include "document/NativeDataNames.h"
 #include "document/PartTagList.h"
 #include "document/SystemDeactivationScope.h"
@@ -27,7 +28,7 @@ VOKTParasolidDocument::VOKTParasolidDocument(int partCount, const int* const par
     PartTagListOwner list(voktp::NewPartTagList());
     if (list != nullptr && partCount > 0) voktp::FillPartTagList(*list, partCount, partTags);
     // The document is built whatever the host answers.
-    VOKTResult bound(VOKTCDocument_SetNativeData(GetData(), list.get(), kNativeDataType));
+    VOKTResult bound(voktp::BindPartTagList(GetData(), list.get()));
     (void)bound;
     partList = list.release();
 }
@@ -38,8 +39,11 @@ VOKTParasolidDocument::VOKTParasolidDocument(const VOKTParasolidDocument& other)
     partList = voktp::CopyPartTagList(other.partList);
 }
 
+// The host's Deactivate, GetNativeData and SetNativeData are taken not to
+// throw here: a destructor cannot pass an exception on.
 VOKTParasolidDocument::~VOKTParasolidDocument() {
     SystemDeactivationScope scope;
+    if (partList != nullptr) voktp::UnbindPartTagList(*partList);
     voktp::DeletePartTagList(partList);
     partList = nullptr;
 }
@@ -49,8 +53,9 @@ VOKTParasolidDocument& VOKTParasolidDocument::operator=(const VOKTParasolidDocum
     SystemDeactivationScope scope;
     // The copy is complete before the former list goes, so that assigning a
     // document to itself keeps an equal list.
-    PartTagList* copy = voktp::CopyPartTagList(other.partList);
+    PartTagListOwner copy(voktp::CopyPartTagList(other.partList));
+    if (partList != nullptr) voktp::UnbindPartTagList(*partList);
     voktp::DeletePartTagList(partList);
-    partList = copy;
+    partList = copy.release();
     return *this;
 }

@@ -88,7 +88,6 @@ struct World {
     std::unique_ptr<VOKTParasolidLayerFilter> filters[kFilters];
     VOKTopVisuData visus[kVisus];
     int orphanedVisuHandles = 0;  // see CountOrphans
-    std::vector<std::uintptr_t> boundRecords;  // records the library bound, see Dangling
 
     // The caller's layers and filters that hold an object, for the
     // operations that hand several to the C layer: one without an object
@@ -151,22 +150,6 @@ void CountOrphans(World& world, const std::vector<standin::Call>& journal) {
     }
 }
 
-// A known hazard, left out: a copy (or an assignment target) shares its
-// source's host document, and the binding of a document's own record
-// outlives the document, whose destructor frees the record without
-// unbinding it. GetParts on a document of that host document would then
-// read the freed record. True when the record bound there is one that the
-// library bound and that no living document owns.
-bool Dangling(const World& world, const VOKTParasolidDocument& document) {
-    const std::uintptr_t bound = reinterpret_cast<std::uintptr_t>(standin::BoundRecord(document.GetData()));
-    if (bound == 0) return false;
-    for (const auto& d : world.documents)
-        if (d && reinterpret_cast<std::uintptr_t>(sweep::ListOf(*d)) == bound) return false;
-    for (std::uintptr_t record : world.boundRecords)
-        if (record == bound) return true;
-    return false;
-}
-
 template <class Unit>
 void CheckName(const VOKTResult& result, Unit* name, Unit* before) {
     if (result.GetCode() != ResultSuccess) {
@@ -214,7 +197,7 @@ void Documents(World& world, Bytes& in, int op) {
             if (document) DropDocument(world, slot);
             break;
         case 5: {
-            if (!document || Dangling(world, *document)) break;
+            if (!document) break;
             int count = -7;
             const int* const before = reinterpret_cast<const int*>(&world);
             const int* tags = before;
@@ -551,9 +534,6 @@ void Step(World& world, Bytes& in) {
     standin::ClearScripts();
     fuzzalloc::Disarm();
     std::vector<standin::Call> journal = standin::Journal();
-    for (const standin::Call& c : journal)
-        if (c.name == "VOKTCDocument_SetNativeData" && c.words.size() > 1 && c.words[1] != 0)
-            world.boundRecords.push_back(c.words[1]);
     CountOrphans(world, journal);
     CheckWorld(world, journal);
 }

@@ -18,6 +18,7 @@ const char* const kBaseGone = "VOKTDocument::~VOKTDocument";
 const char* const kOpen = "VOKTZarnSystem_Deactivate";
 const char* const kClose = "VOKTZarnSystem_Reactivate";
 const char* const kBind = "VOKTCDocument_SetNativeData";
+const char* const kAsk = "VOKTCDocument_GetNativeData";
 
 TEST_F(Lifecycle, DefaultConstructorBuildsTheBaseAndAnEmptyListInOneBracket) {
     VOKTParasolidDocument document;
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                                VOKTParasolidDocument source(3, kTags);
                                VOKTParasolidDocument copy(source);
                            },
-                           {kBase, kOpen, kBind, kClose, kOpen, kBaseGone, kOpen, kClose, kBaseGone}}),
+                           {kBase, kOpen, kBind, kClose, kOpen, kBaseGone, kOpen, kAsk, kBind, kClose, kBaseGone}}),
     [](const ::testing::TestParamInfo<ThrowInConstructor>& info) { return std::string(info.param.name); });
 
 TEST_F(Lifecycle, ACopyOwnsASeparateListThatOutlivesItsSource) {
@@ -191,9 +192,11 @@ TEST_F(Lifecycle, SelfAssignmentKeepsAnEqualList) {
     VOKTParasolidDocument& self = document;
     VOKTParasolidDocument& answer = (document = self);
     EXPECT_EQ(&answer, &document);
-    EXPECT_EQ(CallNames(), (Names{kOpen, kClose}));
+    // The former record, bound to the host, is unbound before it goes.
+    EXPECT_EQ(CallNames(), (Names{kOpen, kAsk, kBind, kClose}));
     ExpectOneBracket();
     EXPECT_EQ(TagsOf(ListOf(document)), (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(standin::BoundRecord(document.GetData()), nullptr) << "the host points at no freed record";
 }
 
 TEST_F(Lifecycle, AssignmentReplacesTheTargetsList) {
@@ -206,10 +209,17 @@ TEST_F(Lifecycle, AssignmentReplacesTheTargetsList) {
         SCOPED_TRACE(c.name);
         VOKTParasolidDocument target(static_cast<int>(c.target.size()), c.target.data());
         VOKTParasolidDocument source(static_cast<int>(c.source.size()), c.source.data());
+        void* const targetsHost = target.GetData();
         standin::ClearJournal();
 
         target = source;
-        EXPECT_EQ(CallNames(), (Names{kOpen, kClose}));
+        // The target's former record is unbound from the host document it was
+        // bound to; the source's binding stays.
+        EXPECT_EQ(CallNames(), (Names{kOpen, kAsk, kBind, kClose}));
+        EXPECT_EQ(standin::CallsOf(kBind).at(0).words, (std::vector<std::uintptr_t>{
+                                                            reinterpret_cast<std::uintptr_t>(targetsHost), 0}));
+        EXPECT_EQ(standin::BoundRecord(targetsHost), nullptr);
+        EXPECT_EQ(standin::BoundRecord(source.GetData()), ListOf(source));
         ASSERT_NE(ListOf(target), nullptr);
         EXPECT_NE(ListOf(target), ListOf(source));
         EXPECT_EQ(TagsOf(ListOf(target)), c.source);
@@ -221,16 +231,51 @@ TEST_F(Lifecycle, AssignmentReplacesTheTargetsList) {
 }
 
 TEST_F(Lifecycle, DestructionReleasesInsideOneBracketBeforeTheBaseGoes) {
+    {
+        VOKTParasolidDocument document;
+        standin::ClearJournal();
+    }
+    EXPECT_EQ(CallNames(), (Names{kOpen, kClose, kBaseGone})) << "nothing was bound";
+    ExpectOneBracket();
+    // A record it bound is unbound first, where it is still the one bound.
     for (int count : {3, 0}) {
         SCOPED_TRACE(count);
         standin::Reset();
+        void* host = nullptr;
         {
             VOKTParasolidDocument document(count, kTags);
+            host = document.GetData();
             standin::ClearJournal();
         }
-        EXPECT_EQ(CallNames(), (Names{kOpen, kClose, kBaseGone}));
+        EXPECT_EQ(CallNames(), (Names{kOpen, kAsk, kBind, kClose, kBaseGone}));
         ExpectOneBracket();
+        EXPECT_EQ(standin::BoundRecord(host), nullptr);
     }
+    standin::Reset();
+    void* host = nullptr;
+    {
+        VOKTParasolidDocument document(3, kTags);
+        host = document.GetData();
+        const int framework[] = {4};
+        standin::BindNativeData(host, 1, framework, "ZEMBMILPart");
+        standin::ClearJournal();
+    }
+    EXPECT_EQ(CallNames(), (Names{kOpen, kAsk, kClose, kBaseGone})) << "bound elsewhere since: left alone";
+    EXPECT_EQ(standin::BoundHostTags(host)[0], 4);
+}
+
+// The host document outlives its document: a copy shares it. After the
+// document that bound its record is gone, the host hands out no freed record.
+TEST_F(Lifecycle, ACopyAsksTheHostAfterItsSourceIsGone) {
+    auto source = std::make_unique<VOKTParasolidDocument>(0, nullptr);
+    VOKTParasolidDocument copy(*source);
+    source.reset();
+    int count = -1;
+    const int* tags = kTags;
+    VOKTResult result = copy.GetParts(count, tags);  // the sanitizers see a read of a freed record
+    EXPECT_FALSE(result.IsSuccess());
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(tags, nullptr);
 }
 
 }  // namespace

@@ -116,11 +116,15 @@ std::vector<Scenario> Lifecycle() {
                        }});
     }
     // A destructor cannot pass a host exception on: its base's is noexcept.
+    // Its host calls (the bracket and the unbinding of its own record) are
+    // taken not to throw.
+    const std::vector<std::string> destructorCalls = {kOpen, "VOKTCDocument_GetNativeData",
+                                                      "VOKTCDocument_SetNativeData"};
     all.push_back({"document", "destructor", [](Run& run) {
                        VOKTParasolidDocument* document = new VOKTParasolidDocument(3, kTags);
                        run.Op([&] { delete document; });
                    },
-                   {kOpen}});
+                   destructorCalls});
     all.push_back({"document", "destructor after the parts were detached", [](Run& run) {
                        VOKTParasolidDocument* document = new VOKTParasolidDocument(3, kTags);
                        int count = 0;
@@ -129,7 +133,7 @@ std::vector<Scenario> Lifecycle() {
                        document->DetachEntities();
                        run.Op([&] { delete document; });
                    },
-                   {kOpen}});
+                   destructorCalls});
     return all;
 }
 

@@ -109,7 +109,7 @@ struct Scenario {
     std::function<void(Run&)> body;
     // Host functions that must not throw inside this operation. Only the
     // document's destructor needs it: a destructor cannot pass an exception
-    // on (its base's is noexcept), so a throwing Deactivate there would end
+    // on (its base's is noexcept), so a throwing host call there would end
     // the process.
     std::vector<std::string> neverThrows = {};
 };
