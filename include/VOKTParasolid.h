@@ -51,8 +51,12 @@ public:
     // Holds a copy of partCount tags and binds it to the host as native data.
     // The caller keeps partTags; it is not read when partCount <= 0.
     VOKTParasolidDocument(int partCount, const int* const partTags);
-    // The copy owns a list of its own.
+    // The copy owns a list of its own and binds nothing; it shares other's
+    // host document, as host documents are copied member-wise.
     VOKTParasolidDocument(const VOKTParasolidDocument& other);
+    // The destructor and the assignment free the document's former list.
+    // When that list is the record still bound to the host as native data,
+    // it is unbound first, so that the host is never left with a freed record.
     virtual ~VOKTParasolidDocument();
     VOKTParasolidDocument& operator=(const VOKTParasolidDocument& other);
 
