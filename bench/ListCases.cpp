@@ -12,41 +12,13 @@
 #include "VOKTopParasolidC.h"
 
 #include "Cases.h"
+#include "support/GlobalListKinds.h"
 
 namespace bench {
 namespace {
 
-struct Layers {
-    using Wrapper = VOKTParasolidLayer;
-    static constexpr const char* kRead = "api_get_parasolid_layers";
-    static constexpr const char* kWrite = "api_set_parasolid_layers";
-    static bool Read(int* count, Wrapper*** wrappers) { return api_get_parasolid_layers(count, wrappers); }
-    static bool Write(int count, Wrapper**& wrappers) { return api_set_parasolid_layers(count, wrappers); }
-    static bool GetList(int* count, void*** handles) { return VOKTopParasolidC_GetParasolidLayers(count, handles); }
-    static bool SetList(int count, void**& handles) { return VOKTopParasolidC_SetParasolidLayer(count, handles); }
-    static void MakeArray(int count, void**& slots) { VOKTParasolidC_CreateLayerObjectArray(count, slots); }
-    static void ReleaseArray(void** slots) { VOKTopParasolidC_ReleaseLayerObjectArray(slots); }
-    static void* Create() { return VOKTopParasolidC_CreateLayerObject(); }
-    static void Release(void* handle) { VOKTopParasolidC_ReleaseLayerDataObject(handle); }
-};
-
-struct LayerFilters {
-    using Wrapper = VOKTParasolidLayerFilter;
-    static constexpr const char* kRead = "api_get_parasolid_layerfilters";
-    static constexpr const char* kWrite = "api_set_parasolid_layerfilters";
-    static bool Read(int* count, Wrapper*** wrappers) { return api_get_parasolid_layerfilters(count, wrappers); }
-    static bool Write(int count, Wrapper**& wrappers) { return api_set_parasolid_layerfilters(count, wrappers); }
-    static bool GetList(int* count, void*** handles) {
-        return VOKTopParasolidC_GetParasolidLayerFilters(count, handles);
-    }
-    static bool SetList(int count, void**& handles) {
-        return VOKTopParasolidC_SetParasolidLayerFilters(count, handles);
-    }
-    static void MakeArray(int count, void**& slots) { VOKTopParasolidC_CreateLayerFilterObjectArray(count, slots); }
-    static void ReleaseArray(void** slots) { VOKTopParasolidC_ReleaseLayerFilterObjectArray(slots); }
-    static void* Create() { return VOKTopParasolidC_CreateLayerFilterObject(); }
-    static void Release(void* handle) { VOKTopParasolidC_ReleaseLayerFilterObject(handle); }
-};
+using Layers = LayerKind;
+using LayerFilters = LayerFilterKind;
 
 // The C layer's own way to the list: make the array, fill it, replace, release.
 template <class Kind>
@@ -139,9 +111,9 @@ private:
 template <class Kind>
 void AddKind(std::vector<Case>& cases, int entries) {
     std::string suffix = "/" + std::to_string(entries);
-    cases.push_back({Group::List, Kind::kRead + suffix, entries,
+    cases.push_back({Group::List, Kind::read + suffix, entries,
                      [entries] { return std::unique_ptr<Operation>(new ListRead<Kind>(entries)); }});
-    cases.push_back({Group::List, Kind::kWrite + suffix, entries,
+    cases.push_back({Group::List, Kind::write + suffix, entries,
                      [entries] { return std::unique_ptr<Operation>(new ListWrite<Kind>(entries)); }});
 }
 

@@ -1,32 +1,12 @@
 // The four functions over the global lists, for both kinds of list.
 #include "ScenarioKit.h"
+#include "support/GlobalListKinds.h"
 
 namespace sweep {
 namespace {
 
-struct LayerList {
-    using Wrapper = VOKTParasolidLayer;
-    static constexpr const char* kRead = "api_get_parasolid_layers";
-    static constexpr const char* kWrite = "api_set_parasolid_layers";
-    static constexpr const char* kGet = "VOKTopParasolidC_GetParasolidLayers";
-    static constexpr const char* kSet = "VOKTopParasolidC_SetParasolidLayer";
-    static constexpr const char* kMakeArray = "VOKTParasolidC_CreateLayerObjectArray";
-    static constexpr const char* kCreate = "VOKTopParasolidC_CreateLayerObject";
-    static bool Read(int* count, Wrapper*** list) { return api_get_parasolid_layers(count, list); }
-    static bool Write(int count, Wrapper**& list) { return api_set_parasolid_layers(count, list); }
-};
-
-struct LayerFilterList {
-    using Wrapper = VOKTParasolidLayerFilter;
-    static constexpr const char* kRead = "api_get_parasolid_layerfilters";
-    static constexpr const char* kWrite = "api_set_parasolid_layerfilters";
-    static constexpr const char* kGet = "VOKTopParasolidC_GetParasolidLayerFilters";
-    static constexpr const char* kSet = "VOKTopParasolidC_SetParasolidLayerFilters";
-    static constexpr const char* kMakeArray = "VOKTopParasolidC_CreateLayerFilterObjectArray";
-    static constexpr const char* kCreate = "VOKTopParasolidC_CreateLayerFilterObject";
-    static bool Read(int* count, Wrapper*** list) { return api_get_parasolid_layerfilters(count, list); }
-    static bool Write(int count, Wrapper**& list) { return api_set_parasolid_layerfilters(count, list); }
-};
+using LayerList = LayerKind;
+using LayerFilterList = LayerFilterKind;
 
 // Puts n entries in the global list, through the library, before the
 // operation runs.
@@ -55,7 +35,7 @@ std::uintptr_t HandleAt(const Run& run, const char* get, int i) {
 // leaves the array and the wrappers made before it with the caller.
 template <class Kind>
 Scenario Read(const char* name, int n) {
-    return {"global lists", std::string(Kind::kRead) + " " + name, [n](Run& run) {
+    return {"global lists", std::string(Kind::read) + " " + name, [n](Run& run) {
                 using Wrapper = typename Kind::Wrapper;
                 FillGlobalList<Kind>(n);
                 int count = kSentinel;
@@ -64,23 +44,23 @@ Scenario Read(const char* name, int n) {
                 bool answer = false;
                 const bool done = run.Op([&] { answer = Kind::Read(&count, &list); });
 
-                const bool read = !run.Fails(Kind::kGet) && !(run.Threw() && run.FaultAt(Kind::kGet));
-                const bool counted = run.FaultAt(Kind::kGet, standin::FaultKind::Count);  // 0 or less
-                const bool handsOut = read && !run.Nulls(Kind::kGet) && !counted && n > 0;
+                const bool read = !run.Fails(Kind::get) && !(run.Threw() && run.FaultAt(Kind::get));
+                const bool counted = run.FaultAt(Kind::get, standin::FaultKind::Count);  // 0 or less
+                const bool handsOut = read && !run.Nulls(Kind::get) && !counted && n > 0;
                 const bool array = handsOut && !run.AllocationFailed(1);
                 if (done) {
                     run.Expect(answer == (read && !(handsOut && run.AllocationFailed(1))), "the answer");
                     const int written = counted ? int(run.injection().fault.code) : n;
-                    run.ExpectEq(count, read ? written : run.FailsWriting(Kind::kGet) ? int(kGarbage) : kSentinel,
+                    run.ExpectEq(count, read ? written : run.FailsWriting(Kind::get) ? int(kGarbage) : kSentinel,
                                  "the count");
                 }
-                if (!done && run.FaultAt(Kind::kGet)) run.Expect(count == kSentinel, "the count written before a throw");
+                if (!done && run.FaultAt(Kind::get)) run.Expect(count == kSentinel, "the count written before a throw");
                 run.Expect((list != before) == array, array ? "no array handed out" : "the array pointer written");
                 if (list == before) return;
 
                 // Entry i: made unless its allocation failed; made entries each
                 // ran one create, in order.
-                std::vector<standin::Call> creates = CallsIn(run, Kind::kCreate);
+                std::vector<standin::Call> creates = CallsIn(run, Kind::create);
                 std::size_t created = 0;
                 bool stopped = false;  // a constructor threw: no entry after it
                 for (int i = 0; i < n; ++i) {
@@ -96,7 +76,7 @@ Scenario Read(const char* name, int n) {
                         break;
                     }
                     const standin::Call& create = creates[created++];
-                    if (run.Threw() && run.FaultAt(Kind::kCreate) && created - 1 == std::size_t(run.FaultedOccurrence())) {
+                    if (run.Threw() && run.FaultAt(Kind::create) && created - 1 == std::size_t(run.FaultedOccurrence())) {
                         run.Expect(entry == nullptr, "an entry for a constructor that threw" + at);
                         stopped = true;
                         delete entry;
@@ -104,7 +84,7 @@ Scenario Read(const char* name, int n) {
                     }
                     run.Expect(entry != nullptr, "no wrapper" + at);
                     if (entry == nullptr) continue;
-                    const std::uintptr_t handle = HandleAt(run, Kind::kGet, i);
+                    const std::uintptr_t handle = HandleAt(run, Kind::get, i);
                     run.ExpectEq(Word(entry->GetData()), handle != 0 ? handle : Noted(create, 0), "the handle" + at);
                     delete entry;
                 }
@@ -114,7 +94,7 @@ Scenario Read(const char* name, int n) {
 
 template <class Kind>
 Scenario ReadWithNull(bool countMissing) {
-    return {"global lists", std::string(Kind::kRead) + (countMissing ? " with no count" : " with no array"),
+    return {"global lists", std::string(Kind::read) + (countMissing ? " with no count" : " with no array"),
             [countMissing](Run& run) {
                 using Wrapper = typename Kind::Wrapper;
                 FillGlobalList<Kind>(2);
@@ -132,7 +112,7 @@ Scenario ReadWithNull(bool countMissing) {
 // The caller's array and wrappers never change.
 template <class Kind>
 Scenario Write(const char* name, int count, bool callersArray) {
-    return {"global lists", std::string(Kind::kWrite) + " " + name, [count, callersArray](Run& run) {
+    return {"global lists", std::string(Kind::write) + " " + name, [count, callersArray](Run& run) {
                 using Wrapper = typename Kind::Wrapper;
                 Wrapper first;
                 Wrapper second;
@@ -145,9 +125,9 @@ Scenario Write(const char* name, int count, bool callersArray) {
                 run.Expect(list == given && first.GetData() == handles[0] && second.GetData() == handles[1],
                            "the caller's array or wrappers changed");
                 if (!done) return;
-                const bool replaced = callersArray && !run.Nulls(Kind::kMakeArray);
-                run.Expect(Called(run, Kind::kSet) == replaced, "the replace function called or not called");
-                run.Expect(answer == (replaced && !run.Fails(Kind::kSet)), "the answer");
+                const bool replaced = callersArray && !run.Nulls(Kind::makeArray);
+                run.Expect(Called(run, Kind::set) == replaced, "the replace function called or not called");
+                run.Expect(answer == (replaced && !run.Fails(Kind::set)), "the answer");
             }};
 }
 

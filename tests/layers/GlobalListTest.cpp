@@ -2,7 +2,7 @@
 // same steps, so every case runs for both.
 #include <memory>
 
-#include "GlobalListKinds.h"
+#include "support/GlobalListKinds.h"
 #include "JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"

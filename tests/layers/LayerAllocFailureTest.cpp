@@ -3,7 +3,7 @@
 // caller holds is overwritten.
 #include <algorithm>
 
-#include "GlobalListKinds.h"
+#include "support/GlobalListKinds.h"
 #include "JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"

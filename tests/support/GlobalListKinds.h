@@ -1,20 +1,32 @@
-// The two global lists as the tests see them: the wrapper class, its four
-// functions, and the C-layer names in the journal.
-#ifndef VOKTP_TESTS_LAYERS_GLOBALLISTKINDS_H
-#define VOKTP_TESTS_LAYERS_GLOBALLISTKINDS_H
+// The two global lists, for code that runs the same steps on both: the
+// wrapper class, the library's read and write, the C-layer functions behind
+// them, and their names in the stand-ins' journal.
+#ifndef VOKTP_TESTS_SUPPORT_GLOBALLISTKINDS_H
+#define VOKTP_TESTS_SUPPORT_GLOBALLISTKINDS_H
 
 #include "VOKTParasolid.h"
+#include "VOKTopParasolidC.h"
 
 struct LayerKind {
     using Wrapper = VOKTParasolidLayer;
+    static constexpr const char* read = "api_get_parasolid_layers";
+    static constexpr const char* write = "api_set_parasolid_layers";
     static constexpr const char* get = "VOKTopParasolidC_GetParasolidLayers";
     static constexpr const char* set = "VOKTopParasolidC_SetParasolidLayer";
     static constexpr const char* makeArray = "VOKTParasolidC_CreateLayerObjectArray";
     static constexpr const char* releaseArray = "VOKTopParasolidC_ReleaseLayerObjectArray";
     static constexpr const char* create = "VOKTopParasolidC_CreateLayerObject";
     static constexpr const char* release = "VOKTopParasolidC_ReleaseLayerDataObject";
+
     static bool Read(int* const count, Wrapper*** const list) { return api_get_parasolid_layers(count, list); }
     static bool Write(int count, Wrapper**& list) { return api_set_parasolid_layers(count, list); }
+    static bool GetList(int* count, void*** handles) { return VOKTopParasolidC_GetParasolidLayers(count, handles); }
+    static bool SetList(int count, void**& handles) { return VOKTopParasolidC_SetParasolidLayer(count, handles); }
+    static void MakeArray(int count, void**& slots) { VOKTParasolidC_CreateLayerObjectArray(count, slots); }
+    static void ReleaseArray(void** slots) { VOKTopParasolidC_ReleaseLayerObjectArray(slots); }
+    static void* Create() { return VOKTopParasolidC_CreateLayerObject(); }
+    static void Release(void* handle) { VOKTopParasolidC_ReleaseLayerDataObject(handle); }
+
     // A wrapper told apart by its mark (the layer's id).
     static Wrapper* New(int mark) {
         Wrapper* layer = new Wrapper();
@@ -30,14 +42,28 @@ struct LayerKind {
 
 struct LayerFilterKind {
     using Wrapper = VOKTParasolidLayerFilter;
+    static constexpr const char* read = "api_get_parasolid_layerfilters";
+    static constexpr const char* write = "api_set_parasolid_layerfilters";
     static constexpr const char* get = "VOKTopParasolidC_GetParasolidLayerFilters";
     static constexpr const char* set = "VOKTopParasolidC_SetParasolidLayerFilters";
     static constexpr const char* makeArray = "VOKTopParasolidC_CreateLayerFilterObjectArray";
     static constexpr const char* releaseArray = "VOKTopParasolidC_ReleaseLayerFilterObjectArray";
     static constexpr const char* create = "VOKTopParasolidC_CreateLayerFilterObject";
     static constexpr const char* release = "VOKTopParasolidC_ReleaseLayerFilterObject";
+
     static bool Read(int* const count, Wrapper*** const list) { return api_get_parasolid_layerfilters(count, list); }
     static bool Write(int count, Wrapper**& list) { return api_set_parasolid_layerfilters(count, list); }
+    static bool GetList(int* count, void*** handles) {
+        return VOKTopParasolidC_GetParasolidLayerFilters(count, handles);
+    }
+    static bool SetList(int count, void**& handles) {
+        return VOKTopParasolidC_SetParasolidLayerFilters(count, handles);
+    }
+    static void MakeArray(int count, void**& slots) { VOKTopParasolidC_CreateLayerFilterObjectArray(count, slots); }
+    static void ReleaseArray(void** slots) { VOKTopParasolidC_ReleaseLayerFilterObjectArray(slots); }
+    static void* Create() { return VOKTopParasolidC_CreateLayerFilterObject(); }
+    static void Release(void* handle) { VOKTopParasolidC_ReleaseLayerFilterObject(handle); }
+
     // A wrapper told apart by its mark (the filter's type).
     static Wrapper* New(int mark) {
         Wrapper* filter = new Wrapper();
