@@ -57,6 +57,8 @@ public:
     // The destructor and the assignment free the document's former list.
     // When that list is the record still bound to the host as native data,
     // it is unbound first, so that the host is never left with a freed record.
+    // A destructor cannot pass an exception on: the host calls it makes are
+    // taken not to throw.
     virtual ~VOKTParasolidDocument();
     VOKTParasolidDocument& operator=(const VOKTParasolidDocument& other);
 
