@@ -1,10 +1,9 @@
-#include <cstring>
-
 #include "VOKTMerixC.h"
 #include "VOKTParasolid.h"
 #include "document/NativeDataNames.h"
 #include "document/PartTagList.h"
 #include "document/SystemDeactivationScope.h"
+#include "frame/StandardLibrary.h"
 
 namespace {
 

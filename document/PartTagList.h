@@ -16,9 +16,7 @@
 #ifndef VOKTP_DOCUMENT_PARTTAGLIST_H
 #define VOKTP_DOCUMENT_PARTTAGLIST_H
 
-#include <cstddef>
-#include <memory>
-#include <type_traits>
+#include "frame/StandardLibrary.h"
 
 struct PartTagList {
     int count = 0;
@@ -30,8 +28,8 @@ struct PartTagList {
 };
 
 static_assert(sizeof(int) == 4, "tags and count are signed 32-bit");
-static_assert(std::is_standard_layout<PartTagList>::value, "the host reads the record's bytes");
-static_assert(offsetof(PartTagList, count) == 0 && offsetof(PartTagList, tags) == alignof(int*),
+static_assert(__is_standard_layout(PartTagList), "the host reads the record's bytes");
+static_assert(__builtin_offsetof(PartTagList, count) == 0 && __builtin_offsetof(PartTagList, tags) == alignof(int*),
               "the host's layout: the count, then the tags pointer");
 
 namespace voktp {
@@ -53,7 +51,7 @@ void DeletePartTagList(PartTagList* list) noexcept;
 struct PartTagListDeleter {
     void operator()(PartTagList* list) const noexcept { DeletePartTagList(list); }
 };
-using PartTagListOwner = std::unique_ptr<PartTagList, PartTagListDeleter>;
+using PartTagListOwner = UniqueOwner<PartTagList, PartTagListDeleter>;
 
 }  // namespace voktp
 

@@ -26,11 +26,11 @@ VOKTParasolidDocument::VOKTParasolidDocument(int partCount, const int* const par
     // Owned here until the binding has returned: if the host throws, the
     // record goes while the host is still deactivated.
     PartTagListOwner list(voktp::NewPartTagList());
-    if (list != nullptr && partCount > 0) voktp::FillPartTagList(*list, partCount, partTags);
+    if (list && partCount > 0) voktp::FillPartTagList(*list, partCount, partTags);
     // The document is built whatever the host answers.
-    VOKTResult bound(voktp::BindPartTagList(GetData(), list.get()));
+    VOKTResult bound(voktp::BindPartTagList(GetData(), list.Get()));
     (void)bound;
-    partList = list.release();
+    partList = list.Release();
 }
 
 VOKTParasolidDocument::VOKTParasolidDocument(const VOKTParasolidDocument& other)
@@ -56,6 +56,6 @@ VOKTParasolidDocument& VOKTParasolidDocument::operator=(const VOKTParasolidDocum
     PartTagListOwner copy(voktp::CopyPartTagList(other.partList));
     if (partList != nullptr) voktp::UnbindPartTagList(*partList);
     voktp::DeletePartTagList(partList);
-    partList = copy.release();
+    partList = copy.Release();
     return *this;
 }

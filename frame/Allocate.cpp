@@ -1,7 +1,5 @@
 #include "frame/Allocate.h"
 
-#include <new>
-
 namespace voktp {
 
 void* AllocateBytes(std::size_t bytes) noexcept {

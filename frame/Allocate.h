@@ -17,8 +17,7 @@
 #ifndef VOKTP_FRAME_ALLOCATE_H
 #define VOKTP_FRAME_ALLOCATE_H
 
-#include <cstddef>
-#include <cstdint>
+#include "frame/StandardLibrary.h"
 
 namespace voktp {
 
@@ -48,7 +47,7 @@ namespace voktp {
 template <class T>
 T* NewArray(std::size_t count) noexcept {
     constexpr std::size_t cookie = sizeof(std::size_t) > alignof(T) ? sizeof(std::size_t) : alignof(T);
-    constexpr std::size_t halfSpace = static_cast<std::size_t>(PTRDIFF_MAX);
+    constexpr std::size_t halfSpace = kHalfAddressSpace;
     constexpr std::size_t largest = kLargestAllocation < halfSpace ? kLargestAllocation : halfSpace;
     if (count > (largest - cookie) / sizeof(T)) return nullptr;
     return new (kAlloc) T[count];

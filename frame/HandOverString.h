@@ -8,12 +8,9 @@
 #ifndef VOKTP_FRAME_HANDOVERSTRING_H
 #define VOKTP_FRAME_HANDOVERSTRING_H
 
-#include <cstddef>
-#include <cstring>
-#include <memory>
-
 #include "VOKTParasolid.h"
 #include "frame/Allocate.h"
+#include "frame/StandardLibrary.h"
 
 namespace voktp {
 
@@ -27,14 +24,14 @@ VOKTResult HandOverString(void* handle, Unit*& name, bool (*getter)(void*, Unit*
     while (text[length] != 0) ++length;
     // Owned here until the C layer's string is back, so that a release that
     // throws leaves nothing behind.
-    std::unique_ptr<Unit[]> copy(NewArray<Unit>(length + 1));
+    UniqueOwner<Unit, DeleteArray<Unit>> copy(NewArray<Unit>(length + 1));
     // Units are copied as they are, terminator included. A loop here would
     // reload text on every unit: its address went to the getter, and a
     // store of a char may alias it.
-    if (copy != nullptr) std::memcpy(copy.get(), text, (length + 1) * sizeof(Unit));
+    if (copy) std::memcpy(copy.Get(), text, (length + 1) * sizeof(Unit));
     release(text);
-    if (copy == nullptr) return VOKTResult(ResultFailure);
-    name = copy.release();
+    if (!copy) return VOKTResult(ResultFailure);
+    name = copy.Release();
     return VOKTResult(ResultSuccess);
 }
 
