@@ -3,6 +3,7 @@
 #include "World.h"
 
 using namespace standin::world;
+namespace call = standin::call;
 
 namespace {
 thread_local bool quiet = false;
@@ -13,7 +14,7 @@ VOKTObject::VOKTObject() : data_(nullptr) {}
 VOKTObject::~VOKTObject() {}
 
 bool VOKTObject::IsValid() const {
-    Armed armed = Enter("VOKTObject::IsValid", {W(this), W(data_)});
+    Armed armed = Enter(call::VOKTObject_IsValid, {W(this), W(data_)});
     if (armed.is(standin::FaultKind::Fail)) return false;
     if (armed.is(standin::FaultKind::Code)) return armed.fault.code != 0;
     return data_ != nullptr;
@@ -22,7 +23,7 @@ bool VOKTObject::IsValid() const {
 void* VOKTObject::GetData() const { return data_; }
 
 void VOKTObject::SetData(void* data) {
-    if (!quiet) Enter("VOKTObject::SetData", {W(this), W(data)});
+    if (!quiet) Enter(call::VOKTObject_SetData, {W(this), W(data)});
     data_ = data;
 }
 

@@ -5,6 +5,7 @@
 #include "World.h"
 
 using namespace standin::world;
+namespace call = standin::call;
 
 namespace {
 
@@ -36,7 +37,7 @@ const bool registered = (OnReset(&FreeAllTokens), true);
 }  // namespace
 
 void VOKTZarnSystem_Deactivate(void** token) {
-    Enter("VOKTZarnSystem_Deactivate", {W(token)});
+    Enter(call::VOKTZarnSystem_Deactivate, {W(token)});
     Token* t = new Token;
     {
         std::lock_guard<std::mutex> lock(Held().mutex);
@@ -50,8 +51,8 @@ void VOKTZarnSystem_Deactivate(void** token) {
 
 // Runs during unwinding too: never throws.
 void VOKTZarnSystem_Reactivate(void* token) {
-    EnterNoThrow("VOKTZarnSystem_Reactivate", {W(token)});
-    if (!Untrack(Kind::Token, token, "VOKTZarnSystem_Reactivate")) return;
+    EnterNoThrow(call::VOKTZarnSystem_Reactivate, {W(token)});
+    if (!Untrack(Kind::Token, token, call::VOKTZarnSystem_Reactivate)) return;
     Token* t = static_cast<Token*>(token);
     std::lock_guard<std::mutex> lock(Held().mutex);
     if (Held().held.erase(t)) delete t;

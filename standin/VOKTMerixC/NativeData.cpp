@@ -2,22 +2,16 @@
 #include "World.h"
 
 using namespace standin::world;
+namespace call = standin::call;
 using standin::FaultKind;
 
-namespace {
-
-const long kUnknownDocument = 0x01000001;
-const long kNoNativeData = 0x01000004;
-
-}  // namespace
-
 long VOKTCDocument_SetNativeData(void* document, void* record, const char* typeName) {
-    Armed armed = Enter("VOKTCDocument_SetNativeData", {W(document), W(record)}, {T(typeName)});
+    Armed armed = Enter(call::VOKTCDocument_SetNativeData, {W(document), W(record)}, {T(typeName)});
     if (armed.is(FaultKind::Fail)) return armed.fault.code;
     long code = 0;
     DocumentRecord* doc = FindDocument(document);
     if (!doc) {
-        code = kUnknownDocument;
+        code = standin::code::UnknownDocument;
     } else {
         BindRecord(*doc, record, typeName ? typeName : "", false);
     }
@@ -25,7 +19,7 @@ long VOKTCDocument_SetNativeData(void* document, void* record, const char* typeN
 }
 
 long VOKTCDocument_GetNativeData(void* document, void** record, void** typeHandle) {
-    Armed armed = Enter("VOKTCDocument_GetNativeData", {W(document), W(record), W(typeHandle)});
+    Armed armed = Enter(call::VOKTCDocument_GetNativeData, {W(document), W(record), W(typeHandle)});
     if (armed.is(FaultKind::Fail)) {
         if (armed.fault.writeOut) {
             *record = reinterpret_cast<void*>(armed.fault.garbage);
@@ -37,9 +31,9 @@ long VOKTCDocument_GetNativeData(void* document, void** record, void** typeHandl
     long code = 0;
     DocumentRecord* doc = FindDocument(document);
     if (!doc) {
-        code = kUnknownDocument;
+        code = standin::code::UnknownDocument;
     } else if (doc->detached || !doc->boundRecord) {
-        code = kNoNativeData;
+        code = standin::code::NoNativeData;
     } else {
         *record = doc->boundRecord;
         *typeHandle = const_cast<char*>(doc->boundType.c_str());
@@ -48,12 +42,12 @@ long VOKTCDocument_GetNativeData(void* document, void** record, void** typeHandl
 }
 
 long VOKTCDocument_DetachNativeData(void* document) {
-    Armed armed = Enter("VOKTCDocument_DetachNativeData", {W(document)});
+    Armed armed = Enter(call::VOKTCDocument_DetachNativeData, {W(document)});
     if (armed.is(FaultKind::Fail)) return armed.fault.code;
     long code = 0;
     DocumentRecord* doc = FindDocument(document);
     if (!doc) {
-        code = kUnknownDocument;
+        code = standin::code::UnknownDocument;
     } else {
         UnbindRecord(*doc);
         doc->detached = true;

@@ -3,6 +3,7 @@
 #include "World.h"
 
 using namespace standin::world;
+namespace call = standin::call;
 
 namespace {
 
@@ -33,16 +34,16 @@ VOKTopVisuData::VOKTopVisuData(const VOKTopVisuData& other)
     : payload_(CopyVisuPayload(other.payload_, Kind::VisuPayload)) {}
 
 VOKTopVisuData& VOKTopVisuData::operator=(const VOKTopVisuData& other) {
-    Enter("VOKTopVisuData::operator=", {W(this), W(&other)});
+    Enter(call::VOKTopVisuData_Assign, {W(this), W(&other)});
     void* copy = CopyVisuPayload(other.payload_, Kind::VisuPayload);
-    FreeVisuPayload(payload_, Kind::VisuPayload, "VOKTopVisuData::operator=");
+    FreeVisuPayload(payload_, Kind::VisuPayload, call::VOKTopVisuData_Assign);
     payload_ = copy;
     return *this;
 }
 
 VOKTopVisuData::~VOKTopVisuData() {
-    EnterNoThrow("VOKTopVisuData::~VOKTopVisuData", {W(this)});
-    FreeVisuPayload(payload_, Kind::VisuPayload, "VOKTopVisuData::~VOKTopVisuData");
+    EnterNoThrow(call::VOKTopVisuData_Destructor, {W(this)});
+    FreeVisuPayload(payload_, Kind::VisuPayload, call::VOKTopVisuData_Destructor);
 }
 
 void* VOKTopVisuData::GetPayload() const { return payload_; }

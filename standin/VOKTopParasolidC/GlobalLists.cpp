@@ -128,11 +128,11 @@ void ClearGlobalLists() {
 }  // namespace standin
 
 bool VOKTopParasolidC_GetParasolidLayers(int* const count, void*** const layers) {
-    return ReadList(&Lists::layers, "VOKTopParasolidC_GetParasolidLayers", count, layers, NewLayer);
+    return ReadList(&Lists::layers, call::VOKTopParasolidC_GetParasolidLayers, count, layers, NewLayer);
 }
 
 bool VOKTopParasolidC_SetParasolidLayer(int count, void**& layers) {
-    const char* where = "VOKTopParasolidC_SetParasolidLayer";
+    const char* where = call::VOKTopParasolidC_SetParasolidLayer;
     world::Armed armed = world::Enter(where, {world::W(count), world::W(layers)});
     if (Failing(armed)) return false;
     std::vector<LayerData> entries;
@@ -143,11 +143,11 @@ bool VOKTopParasolidC_SetParasolidLayer(int count, void**& layers) {
 }
 
 bool VOKTopParasolidC_GetParasolidLayerFilters(int* const count, void*** const filters) {
-    return ReadList(&Lists::filters, "VOKTopParasolidC_GetParasolidLayerFilters", count, filters, NewFilter);
+    return ReadList(&Lists::filters, call::VOKTopParasolidC_GetParasolidLayerFilters, count, filters, NewFilter);
 }
 
 bool VOKTopParasolidC_SetParasolidLayerFilters(int count, void**& filters) {
-    const char* where = "VOKTopParasolidC_SetParasolidLayerFilters";
+    const char* where = call::VOKTopParasolidC_SetParasolidLayerFilters;
     world::Armed armed = world::Enter(where, {world::W(count), world::W(filters)});
     if (Failing(armed)) return false;
     std::vector<FilterData> entries;

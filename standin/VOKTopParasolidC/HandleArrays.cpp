@@ -28,17 +28,17 @@ void ReleaseArray(world::Kind kind, const char* where, void** array) {
 }  // namespace
 
 void VOKTParasolidC_CreateLayerObjectArray(int count, void**& array) {
-    MakeArray(world::Kind::LayerArray, "VOKTParasolidC_CreateLayerObjectArray", count, array);
+    MakeArray(world::Kind::LayerArray, call::VOKTParasolidC_CreateLayerObjectArray, count, array);
 }
 
 void VOKTopParasolidC_ReleaseLayerObjectArray(void** array) {
-    ReleaseArray(world::Kind::LayerArray, "VOKTopParasolidC_ReleaseLayerObjectArray", array);
+    ReleaseArray(world::Kind::LayerArray, call::VOKTopParasolidC_ReleaseLayerObjectArray, array);
 }
 
 void VOKTopParasolidC_CreateLayerFilterObjectArray(int count, void**& array) {
-    MakeArray(world::Kind::FilterArray, "VOKTopParasolidC_CreateLayerFilterObjectArray", count, array);
+    MakeArray(world::Kind::FilterArray, call::VOKTopParasolidC_CreateLayerFilterObjectArray, count, array);
 }
 
 void VOKTopParasolidC_ReleaseLayerFilterObjectArray(void** array) {
-    ReleaseArray(world::Kind::FilterArray, "VOKTopParasolidC_ReleaseLayerFilterObjectArray", array);
+    ReleaseArray(world::Kind::FilterArray, call::VOKTopParasolidC_ReleaseLayerFilterObjectArray, array);
 }

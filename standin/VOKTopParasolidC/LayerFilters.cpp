@@ -21,14 +21,14 @@ void* HandOutFilter(const FilterData& data) {
 }  // namespace
 
 void* VOKTopParasolidC_CreateLayerFilterObject() {
-    world::Armed armed = world::Enter("VOKTopParasolidC_CreateLayerFilterObject");
+    world::Armed armed = world::Enter(call::VOKTopParasolidC_CreateLayerFilterObject);
     if (Failing(armed) || armed.is(FaultKind::Null)) return nullptr;
     return HandOutFilter(FilterData());
 }
 
 void* VOKTopParasolidC_CreateLayerFilterObject(const char* name, bool current, int type, int layerCount,
                                                void** layers) {
-    const char* where = "VOKTopParasolidC_CreateLayerFilterObject:values";
+    const char* where = call::VOKTopParasolidC_CreateLayerFilterObject_values;
     world::Armed armed = world::Enter(
         where, {world::W(name), world::W(current), world::W(type), world::W(layerCount), world::W(layers)},
         {world::T(name)});
@@ -42,7 +42,7 @@ void* VOKTopParasolidC_CreateLayerFilterObject(const char* name, bool current, i
 }
 
 void VOKTopParasolidC_CopyLayerFilterData(void*& destination, void* source) {
-    const char* where = "VOKTopParasolidC_CopyLayerFilterData";
+    const char* where = call::VOKTopParasolidC_CopyLayerFilterData;
     world::Armed armed = world::Enter(where, {world::W(destination), world::W(source)});
     if (armed.is(FaultKind::Null)) {
         destination = nullptr;  // the object it held stays the caller's
@@ -58,7 +58,7 @@ void VOKTopParasolidC_CopyLayerFilterData(void*& destination, void* source) {
 }
 
 void VOKTopParasolidC_LayerFilterOperatorEqual(void* target, void* source) {
-    const char* where = "VOKTopParasolidC_LayerFilterOperatorEqual";
+    const char* where = call::VOKTopParasolidC_LayerFilterOperatorEqual;
     world::Enter(where, {world::W(target), world::W(source)});
     FilterObject* to = FindFilter(target, where);
     FilterObject* from = FindFilter(source, where);
@@ -66,13 +66,13 @@ void VOKTopParasolidC_LayerFilterOperatorEqual(void* target, void* source) {
 }
 
 void VOKTopParasolidC_ReleaseLayerFilterObject(void* filter) {
-    const char* where = "VOKTopParasolidC_ReleaseLayerFilterObject";
+    const char* where = call::VOKTopParasolidC_ReleaseLayerFilterObject;
     world::EnterNoThrow(where, {world::W(filter)});
     if (filter) Release(world::Kind::Filter, filter, where);
 }
 
 bool VOKTopParasolidC_AddLayer(void* filter, void* layer) {
-    const char* where = "VOKTopParasolidC_AddLayer";
+    const char* where = call::VOKTopParasolidC_AddLayer;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(layer)});
     if (Failing(armed)) return false;
     FilterObject* object = FindFilter(filter, where);
@@ -83,7 +83,7 @@ bool VOKTopParasolidC_AddLayer(void* filter, void* layer) {
 }
 
 bool VOKTopParasolidC_GetLayerAt(void* filter, int index, void*& layer) {
-    const char* where = "VOKTopParasolidC_GetLayerAt";
+    const char* where = call::VOKTopParasolidC_GetLayerAt;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(index), world::W(&layer)});
     if (Failing(armed)) {
         if (armed.fault.writeOut) layer = GarbagePointer<void>(armed);
@@ -98,7 +98,7 @@ bool VOKTopParasolidC_GetLayerAt(void* filter, int index, void*& layer) {
 }
 
 bool VOKTopParasolidC_GetNumLayers(void* filter, int& layerCount) {
-    const char* where = "VOKTopParasolidC_GetNumLayers";
+    const char* where = call::VOKTopParasolidC_GetNumLayers;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(&layerCount)});
     if (Failing(armed)) {
         if (armed.fault.writeOut) layerCount = GarbageInt(armed);
@@ -111,7 +111,7 @@ bool VOKTopParasolidC_GetNumLayers(void* filter, int& layerCount) {
 }
 
 bool VOKTopParasolidC_SetLayers(void* filter, int layerCount, void** const layers) {
-    const char* where = "VOKTopParasolidC_SetLayers";
+    const char* where = call::VOKTopParasolidC_SetLayers;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(layerCount), world::W(layers)});
     if (Failing(armed)) return false;
     FilterObject* object = FindFilter(filter, where);
@@ -123,7 +123,7 @@ bool VOKTopParasolidC_SetLayers(void* filter, int layerCount, void** const layer
 }
 
 bool VOKTopParasolidC_GetLayerFilterType(void* filter, int& type) {
-    const char* where = "VOKTopParasolidC_GetLayerFilterType";
+    const char* where = call::VOKTopParasolidC_GetLayerFilterType;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(&type)});
     if (Failing(armed)) {
         if (armed.fault.writeOut) type = GarbageInt(armed);
@@ -136,7 +136,7 @@ bool VOKTopParasolidC_GetLayerFilterType(void* filter, int& type) {
 }
 
 bool VOKTopParasolidC_SetLayerFilterType(void* filter, int type) {
-    const char* where = "VOKTopParasolidC_SetLayerFilterType";
+    const char* where = call::VOKTopParasolidC_SetLayerFilterType;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(type)});
     if (Failing(armed)) return false;
     FilterObject* object = FindFilter(filter, where);
@@ -146,7 +146,7 @@ bool VOKTopParasolidC_SetLayerFilterType(void* filter, int type) {
 }
 
 bool VOKTopParasolidC_IsALLLayerFilter(void* filter, bool& all) {
-    const char* where = "VOKTopParasolidC_IsALLLayerFilter";
+    const char* where = call::VOKTopParasolidC_IsALLLayerFilter;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(&all)});
     if (Failing(armed)) {
         if (armed.fault.writeOut) all = GarbageBool(armed);
@@ -159,7 +159,7 @@ bool VOKTopParasolidC_IsALLLayerFilter(void* filter, bool& all) {
 }
 
 bool VOKTopParasolidC_IsCurrent(void* filter, bool& current) {
-    const char* where = "VOKTopParasolidC_IsCurrent";
+    const char* where = call::VOKTopParasolidC_IsCurrent;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(&current)});
     if (Failing(armed)) {
         if (armed.fault.writeOut) current = GarbageBool(armed);
@@ -172,7 +172,7 @@ bool VOKTopParasolidC_IsCurrent(void* filter, bool& current) {
 }
 
 bool VOKTopParasolidC_LayerFilterSetCurrent(void* filter, bool current) {
-    const char* where = "VOKTopParasolidC_LayerFilterSetCurrent";
+    const char* where = call::VOKTopParasolidC_LayerFilterSetCurrent;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(current)});
     if (Failing(armed)) return false;
     FilterObject* object = FindFilter(filter, where);

@@ -26,14 +26,14 @@ void* HandOutLayer(const LayerData& data) {
 }  // namespace
 
 void* VOKTopParasolidC_CreateLayerObject() {
-    world::Armed armed = world::Enter("VOKTopParasolidC_CreateLayerObject");
+    world::Armed armed = world::Enter(call::VOKTopParasolidC_CreateLayerObject);
     if (Failing(armed) || armed.is(FaultKind::Null)) return nullptr;
     return HandOutLayer(LayerData());
 }
 
 void* VOKTopParasolidC_CreateLayerObject(int id, char* name, float* const colorRGBA, bool current, int entityCount,
                                          int* entities) {
-    world::Armed armed = world::Enter("VOKTopParasolidC_CreateLayerObject:values",
+    world::Armed armed = world::Enter(call::VOKTopParasolidC_CreateLayerObject_values,
                                       {world::W(id), world::W(name), world::W(colorRGBA), world::W(current),
                                        world::W(entityCount), world::W(entities)},
                                       {world::T(name)});
@@ -50,7 +50,7 @@ void* VOKTopParasolidC_CreateLayerObject(int id, char* name, float* const colorR
 }
 
 void VOKTopParasolidC_CopyLayerData(void*& destination, void* source) {
-    const char* where = "VOKTopParasolidC_CopyLayerData";
+    const char* where = call::VOKTopParasolidC_CopyLayerData;
     world::Armed armed = world::Enter(where, {world::W(destination), world::W(source)});
     if (armed.is(FaultKind::Null)) {
         destination = nullptr;  // the object it held stays the caller's
@@ -66,7 +66,7 @@ void VOKTopParasolidC_CopyLayerData(void*& destination, void* source) {
 }
 
 void VOKTopParasolidC_LayerOperatorEqual(void* target, void* source) {
-    const char* where = "VOKTopParasolidC_LayerOperatorEqual";
+    const char* where = call::VOKTopParasolidC_LayerOperatorEqual;
     world::Enter(where, {world::W(target), world::W(source)});
     LayerObject* to = FindLayer(target, where);
     LayerObject* from = FindLayer(source, where);
@@ -74,13 +74,13 @@ void VOKTopParasolidC_LayerOperatorEqual(void* target, void* source) {
 }
 
 void VOKTopParasolidC_ReleaseLayerDataObject(void* layer) {
-    const char* where = "VOKTopParasolidC_ReleaseLayerDataObject";
+    const char* where = call::VOKTopParasolidC_ReleaseLayerDataObject;
     world::EnterNoThrow(where, {world::W(layer)});
     if (layer) Release(world::Kind::Layer, layer, where);
 }
 
 bool VOKTopParasolidC_AddEntity(void* layer, int entity) {
-    const char* where = "VOKTopParasolidC_AddEntity";
+    const char* where = call::VOKTopParasolidC_AddEntity;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(entity)});
     if (Failing(armed)) return false;
     LayerObject* object = FindLayer(layer, where);
@@ -90,7 +90,7 @@ bool VOKTopParasolidC_AddEntity(void* layer, int entity) {
 }
 
 bool VOKTopParasolidC_GetEntities(void* layer, int*& entities) {
-    const char* where = "VOKTopParasolidC_GetEntities";
+    const char* where = call::VOKTopParasolidC_GetEntities;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(&entities)});
     if (Failing(armed)) {
         if (armed.fault.writeOut) entities = GarbagePointer<int>(armed);
@@ -104,7 +104,7 @@ bool VOKTopParasolidC_GetEntities(void* layer, int*& entities) {
 }
 
 bool VOKTopParasolidC_GetEntityAt(void* layer, int index, int& entity) {
-    const char* where = "VOKTopParasolidC_GetEntityAt";
+    const char* where = call::VOKTopParasolidC_GetEntityAt;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(index), world::W(&entity)});
     if (Failing(armed)) {
         if (armed.fault.writeOut) entity = GarbageInt(armed);
@@ -117,7 +117,7 @@ bool VOKTopParasolidC_GetEntityAt(void* layer, int index, int& entity) {
 }
 
 bool VOKTopParasolidC_GetNumberOfEntities(void* layer, int& entityCount) {
-    const char* where = "VOKTopParasolidC_GetNumberOfEntities";
+    const char* where = call::VOKTopParasolidC_GetNumberOfEntities;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(&entityCount)});
     if (Failing(armed)) {
         if (armed.fault.writeOut) entityCount = GarbageInt(armed);
@@ -130,7 +130,7 @@ bool VOKTopParasolidC_GetNumberOfEntities(void* layer, int& entityCount) {
 }
 
 bool VOKTopParasolidC_SetEntities(void* layer, int entityCount, int* entities) {
-    const char* where = "VOKTopParasolidC_SetEntities";
+    const char* where = call::VOKTopParasolidC_SetEntities;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(entityCount), world::W(entities)});
     if (Failing(armed)) return false;
     LayerObject* object = FindLayer(layer, where);
@@ -145,7 +145,7 @@ bool VOKTopParasolidC_SetEntities(void* layer, int entityCount, int* entities) {
 }
 
 bool VOKTopParasolidC_GetLayerColorRGBA(void* layer, float* colorRGBA) {
-    const char* where = "VOKTopParasolidC_GetLayerColorRGBA";
+    const char* where = call::VOKTopParasolidC_GetLayerColorRGBA;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(colorRGBA)});
     if (ColorFails(armed, colorRGBA)) return false;
     LayerObject* object = FindLayer(layer, where);
@@ -155,7 +155,7 @@ bool VOKTopParasolidC_GetLayerColorRGBA(void* layer, float* colorRGBA) {
 }
 
 bool VOKTopParasolidC_SetLayerColorRGBA(void* layer, float* colorRGBA) {
-    const char* where = "VOKTopParasolidC_SetLayerColorRGBA";
+    const char* where = call::VOKTopParasolidC_SetLayerColorRGBA;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(colorRGBA)});
     if (Failing(armed)) return false;
     LayerObject* object = FindLayer(layer, where);
@@ -165,7 +165,7 @@ bool VOKTopParasolidC_SetLayerColorRGBA(void* layer, float* colorRGBA) {
 }
 
 bool VOKTopParasolidC_GetLayerId(void* layer, int& id) {
-    const char* where = "VOKTopParasolidC_GetLayerId";
+    const char* where = call::VOKTopParasolidC_GetLayerId;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(&id)});
     if (Failing(armed)) {
         if (armed.fault.writeOut) id = GarbageInt(armed);
@@ -178,7 +178,7 @@ bool VOKTopParasolidC_GetLayerId(void* layer, int& id) {
 }
 
 bool VOKTopParasolidC_SetLayerId(void* layer, int id) {
-    const char* where = "VOKTopParasolidC_SetLayerId";
+    const char* where = call::VOKTopParasolidC_SetLayerId;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(id)});
     if (Failing(armed)) return false;
     LayerObject* object = FindLayer(layer, where);
@@ -188,7 +188,7 @@ bool VOKTopParasolidC_SetLayerId(void* layer, int id) {
 }
 
 bool VOKTopParasolidC_IsCurrentLayer(void* layer, bool& current) {
-    const char* where = "VOKTopParasolidC_IsCurrentLayer";
+    const char* where = call::VOKTopParasolidC_IsCurrentLayer;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(&current)});
     if (Failing(armed)) {
         if (armed.fault.writeOut) current = GarbageBool(armed);
@@ -201,7 +201,7 @@ bool VOKTopParasolidC_IsCurrentLayer(void* layer, bool& current) {
 }
 
 bool VOKTopParasolidC_SetCurrent(void* layer, bool current) {
-    const char* where = "VOKTopParasolidC_SetCurrent";
+    const char* where = call::VOKTopParasolidC_SetCurrent;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(current)});
     if (Failing(armed)) return false;
     LayerObject* object = FindLayer(layer, where);

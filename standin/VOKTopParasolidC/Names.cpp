@@ -71,49 +71,49 @@ bool SetWideName(const world::Armed& armed, void* handle, const unsigned short* 
 }  // namespace
 
 bool VOKTopParasolidC_GetLayerName(void* layer, char*& name) {
-    const char* where = "VOKTopParasolidC_GetLayerName";
+    const char* where = call::VOKTopParasolidC_GetLayerName;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(&name)});
     return GetName<LayerObject>(armed, layer, name, where, FindLayer, Make8);
 }
 
 bool VOKTopParasolidC_GetLayerName(void* layer, unsigned short*& name) {
-    const char* where = "VOKTopParasolidC_GetLayerName:u16";
+    const char* where = call::VOKTopParasolidC_GetLayerName_u16;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(&name)});
     return GetName<LayerObject>(armed, layer, name, where, FindLayer, Make16);
 }
 
 bool VOKTopParasolidC_SetLayerName(void* layer, const char* name) {
-    const char* where = "VOKTopParasolidC_SetLayerName";
+    const char* where = call::VOKTopParasolidC_SetLayerName;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(name)}, {world::T(name)});
     return SetNarrowName<LayerObject>(armed, layer, name, where, FindLayer);
 }
 
 bool VOKTopParasolidC_SetLayerName(void* layer, const unsigned short* name) {
-    const char* where = "VOKTopParasolidC_SetLayerName:u16";
+    const char* where = call::VOKTopParasolidC_SetLayerName_u16;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(name)}, {Text16(name)});
     return SetWideName<LayerObject>(armed, layer, name, where, FindLayer);
 }
 
 bool VOKTopParasolidC_GetLayerFilterName(void* filter, char*& name) {
-    const char* where = "VOKTopParasolidC_GetLayerFilterName";
+    const char* where = call::VOKTopParasolidC_GetLayerFilterName;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(&name)});
     return GetName<FilterObject>(armed, filter, name, where, FindFilter, Make8);
 }
 
 bool VOKTopParasolidC_GetLayerFilterName(void* filter, unsigned short*& name) {
-    const char* where = "VOKTopParasolidC_GetLayerFilterName:u16";
+    const char* where = call::VOKTopParasolidC_GetLayerFilterName_u16;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(&name)});
     return GetName<FilterObject>(armed, filter, name, where, FindFilter, Make16);
 }
 
 bool VOKTopParasolidC_SetLayerFilterName(void* filter, const char* name) {
-    const char* where = "VOKTopParasolidC_SetLayerFilterName";
+    const char* where = call::VOKTopParasolidC_SetLayerFilterName;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(name)}, {world::T(name)});
     return SetNarrowName<FilterObject>(armed, filter, name, where, FindFilter);
 }
 
 bool VOKTopParasolidC_SetLayerFilterName(void* filter, const unsigned short* name) {
-    const char* where = "VOKTopParasolidC_SetLayerFilterName:u16";
+    const char* where = call::VOKTopParasolidC_SetLayerFilterName_u16;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(name)}, {Text16(name)});
     return SetWideName<FilterObject>(armed, filter, name, where, FindFilter);
 }
@@ -121,13 +121,13 @@ bool VOKTopParasolidC_SetLayerFilterName(void* filter, const unsigned short* nam
 // A string of the other width, one not ours, or one released already is
 // rejected by the accounting and never freed.
 void VOKTopParasolidC_ReleaseCharData(char* text) {
-    const char* where = "VOKTopParasolidC_ReleaseCharData";
+    const char* where = call::VOKTopParasolidC_ReleaseCharData;
     world::EnterNoThrow(where, {world::W(text)});
     if (text) Release(world::Kind::String8, text, where);
 }
 
 void VOKTopParasolidC_ReleaseCharData(unsigned short* text) {
-    const char* where = "VOKTopParasolidC_ReleaseCharData:u16";
+    const char* where = call::VOKTopParasolidC_ReleaseCharData_u16;
     world::EnterNoThrow(where, {world::W(text)});
     if (text) Release(world::Kind::String16, text, where);
 }

@@ -6,20 +6,16 @@
 using namespace standin;
 using namespace standin::clayer;
 
-namespace {
-const long kFailure = 0x01000001;
-}
-
 long VOKTCParasolidDocumentVisuData_GetVisualizationData(void* document, void** visualization) {
     world::Armed armed =
-        world::Enter("VOKTCParasolidDocumentVisuData_GetVisualizationData", {world::W(document), world::W(visualization)});
+        world::Enter(call::VOKTCParasolidDocumentVisuData_GetVisualizationData, {world::W(document), world::W(visualization)});
     // A Fail writes nothing: a garbage handle would travel on to the
     // visualization library.
     if (Failing(armed)) return armed.fault.code;
     if (armed.is(FaultKind::Null)) return 0;
     long code = armed.is(FaultKind::Code) ? armed.fault.code : 0;
     world::DocumentRecord* record = world::FindDocument(document);
-    if (!record || !visualization) return armed.is(FaultKind::Code) ? code : kFailure;
+    if (!record || !visualization) return armed.is(FaultKind::Code) ? code : code::UnknownDocument;
     *visualization = world::NewVisuPayload(record->visualizationText, world::Kind::VisuHandle);
     world::NoteResult(world::W(*visualization));
     return code;

@@ -12,9 +12,8 @@
 // A fixture calls Reset() first and, at its end, expects Live() to be all
 // zero and Errors() to be empty.
 //
-// Codes the host answers of its own: 0 success, 0x01000001 unknown document,
-// 0x01000004 no native data bound (or detached). A code succeeds when its top
-// byte is 0, so small positive codes are successes with a warning.
+// The host calls' names as the journal records them, and the codes the host
+// answers of its own, are constants in VOKTHostCalls.h.
 #ifndef VOKTSTANDIN_H
 #define VOKTSTANDIN_H
 
@@ -23,6 +22,8 @@
 #include <exception>
 #include <string>
 #include <vector>
+
+#include "VOKTHostCalls.h"
 
 #if defined(_WIN32)
 #  if defined(VOKTSTANDIN_BUILD)
@@ -38,10 +39,7 @@ class VOKTopVisuData;
 
 namespace standin {
 
-// One host call. name is the function's name; overloads carry a suffix:
-// ":u16" for the 16-bit string overloads, ":values" for the create functions
-// that take values. Members are "Class::Member" ("VOKTDocument::VOKTDocument",
-// "VOKTObject::SetData", "VOKTopVisuData::operator=").
+// One host call. name is one of the names in VOKTHostCalls.h.
 // words holds handles, pointers and integers as the call received them
 // (the handle first); texts holds the strings it received, in order.
 struct Call {
@@ -97,8 +95,11 @@ struct Fault {
     std::uintptr_t garbage;
     int index;
 
-    static Fault Fail(long code = 0x01000001) { Fault f = {FaultKind::Fail, code, false, 0, 0}; return f; }
-    static Fault FailWriting(std::uintptr_t garbage, long code = 0x01000001) {
+    static Fault Fail(long code = standin::code::UnknownDocument) {
+        Fault f = {FaultKind::Fail, code, false, 0, 0};
+        return f;
+    }
+    static Fault FailWriting(std::uintptr_t garbage, long code = standin::code::UnknownDocument) {
         Fault f = {FaultKind::Fail, code, true, garbage, 0};
         return f;
     }
@@ -120,7 +121,7 @@ struct Fault {
 // nothing is armed.
 //
 // Example: the second deactivation throws HostException(7).
-//   standin::ScriptFault("VOKTZarnSystem_Deactivate", standin::Fault::Throw(7), 2);
+//   standin::ScriptFault(standin::call::VOKTZarnSystem_Deactivate, standin::Fault::Throw(7), 2);
 //
 // Arms f for the occurrence-th next call (1: the next one) of the function
 // named as in the journal.
