@@ -2,13 +2,18 @@
 # - library: VOKTParasolid, its public header and owners companion, the host
 #   declarations the public header includes, on Windows the GCC runtime DLLs,
 #   and the CMake package VOKTParasolid (target VOKTParasolid::VOKTParasolid);
+#   in a cross build also, under share/VOKTParasolid, the toolchain file the
+#   package was built with and the wine launcher that the toolchain names;
 # - standin: the stand-in host libraries and their control interface, as the
 #   export set VOKTParasolidStandinTargets of the same package, for clients
 #   that test without the real host.
+# Both install the package's config file, so that find_package can name a
+# component that is missing.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(VOKTP_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VOKTParasolid)
+set(VOKTP_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/VOKTParasolid)
 set(VOKTP_STANDIN_TARGETS VOKTStandin VOKTMerix VOKTMerixC VOKTop VOKTopParasolidC)
 
 if(UNIX AND NOT APPLE)
@@ -52,6 +57,14 @@ if(WIN32)
         DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)
 endif()
 
+if(CMAKE_CROSSCOMPILING)
+    # A cross client builds with the same toolchain file and runs its programs
+    # with the launcher, which finds the package's DLLs from there.
+    file(REAL_PATH "${CMAKE_TOOLCHAIN_FILE}" _voktp_toolchain)
+    install(FILES ${_voktp_toolchain} DESTINATION ${VOKTP_SHARE_DIR} COMPONENT library)
+    install(PROGRAMS ${PROJECT_SOURCE_DIR}/cmake/wine-run DESTINATION ${VOKTP_SHARE_DIR} COMPONENT library)
+endif()
+
 install(EXPORT VOKTParasolidTargets
     NAMESPACE VOKTParasolid::
     DESTINATION ${VOKTP_PACKAGE_DIR}
@@ -61,10 +74,12 @@ configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VOKTParasolidConfig.cm
     INSTALL_DESTINATION ${VOKTP_PACKAGE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/VOKTParasolidConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
-install(FILES
-        ${PROJECT_BINARY_DIR}/VOKTParasolidConfig.cmake
-        ${PROJECT_BINARY_DIR}/VOKTParasolidConfigVersion.cmake
-    DESTINATION ${VOKTP_PACKAGE_DIR} COMPONENT library)
+foreach(_voktp_component library standin)
+    install(FILES
+            ${PROJECT_BINARY_DIR}/VOKTParasolidConfig.cmake
+            ${PROJECT_BINARY_DIR}/VOKTParasolidConfigVersion.cmake
+        DESTINATION ${VOKTP_PACKAGE_DIR} COMPONENT ${_voktp_component})
+endforeach()
 
 install(TARGETS ${VOKTP_STANDIN_TARGETS} EXPORT VOKTParasolidStandinTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT standin

@@ -12,3 +12,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The GCC runtime stays in DLLs (the default): with a static runtime in each
 # DLL, an exception thrown in one DLL cannot be caught in another.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
+
+# Installed in a package (share/VOKTParasolid), the package's prefix joins the
+# cross root, so that find_package(VOKTParasolid) finds it there.
+get_filename_component(_voktp_package_prefix "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
+if(EXISTS "${_voktp_package_prefix}/lib/cmake/VOKTParasolid/VOKTParasolidConfig.cmake"
+        AND NOT _voktp_package_prefix IN_LIST CMAKE_FIND_ROOT_PATH)
+    list(APPEND CMAKE_FIND_ROOT_PATH "${_voktp_package_prefix}")
+endif()

@@ -1,19 +1,20 @@
 # Installs a build into a fresh prefix, component by component, builds the
-# consumer project against the installed package alone and runs it.
+# consumer project against the installed package alone, as a client would
+# (no sanitizers, no flags of the library's build), and runs it.
 #
 #   cmake -DBUILD_DIR=<library build> -DSOURCE_DIR=<consumer> -DWORK_DIR=<dir>
-#         -DGENERATOR=<generator> -DBUILD_TYPE=<config> -DCXX_COMPILER=<c++>
-#         [-DTOOLCHAIN=<file> -DPACKAGE_DIR=<lib/cmake/VOKTParasolid>]
-#         [-DCXX_FLAGS=<flags>] [-DRUN_WITH=<wine>]
+#         -DGENERATOR=<generator> -DBUILD_TYPE=<config>
+#         [-DCXX_COMPILER=<c++>]
+#         [-DSHARE_DIR=<share/VOKTParasolid> -DTOOLCHAIN=<file name> -DLAUNCHER=<file name>]
 #         -P ConsumerBuild.cmake
 #
-# CXX_FLAGS carries the library build's sanitizer flags: a sanitized library
-# needs a client linked with the same runtime. RUN_WITH runs the client
-# (wine) with only the installed bin/ on its DLL path, so that the package's
-# own runtime DLLs are what it loads.
+# A native client names its compiler. A cross client takes the toolchain file
+# and the launcher that the package installs in SHARE_DIR, and nothing else:
+# the launcher runs it with WINEPATH unset, so that the package's own DLLs
+# are what it loads.
 cmake_minimum_required(VERSION 3.20)
 
-foreach(var BUILD_DIR SOURCE_DIR WORK_DIR GENERATOR BUILD_TYPE CXX_COMPILER)
+foreach(var BUILD_DIR SOURCE_DIR WORK_DIR GENERATOR BUILD_TYPE)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "ConsumerBuild: ${var} is not set")
     endif()
@@ -37,15 +38,12 @@ endforeach()
 
 set(configure -S ${SOURCE_DIR} -B ${build} -G ${GENERATOR}
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
-    -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-    -DCMAKE_PREFIX_PATH=${prefix})
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
 if(TOOLCHAIN)
-    # The toolchain confines package searches to the cross root, so the
-    # package is named by its folder.
-    list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
-        -DVOKTParasolid_DIR=${prefix}/${PACKAGE_DIR})
+    # The installed toolchain adds the package's prefix to the cross root.
+    list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${prefix}/${SHARE_DIR}/${TOOLCHAIN})
+else()
+    list(APPEND configure -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_PREFIX_PATH=${prefix})
 endif()
 step(${CMAKE_COMMAND} ${configure})
 step(${CMAKE_COMMAND} --build ${build} --config ${BUILD_TYPE})
@@ -54,8 +52,8 @@ file(GLOB client ${build}/consumer ${build}/consumer.exe)
 if(NOT client)
     message(FATAL_ERROR "ConsumerBuild: no consumer program in ${build}")
 endif()
-if(RUN_WITH)
-    step(${CMAKE_COMMAND} -E env WINEPATH=${prefix}/bin WINEDEBUG=-all ${RUN_WITH} ${client})
+if(LAUNCHER)
+    step(${CMAKE_COMMAND} -E env --unset=WINEPATH ${prefix}/${SHARE_DIR}/${LAUNCHER} ${client})
 else()
     step(${client})
 endif()
