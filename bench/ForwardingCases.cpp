@@ -10,7 +10,7 @@ namespace {
 
 class LayerIdRead : public Operation {
 public:
-    LayerIdRead() { layer_.SetLayerId(42); }
+    LayerIdRead() { (void)layer_.SetLayerId(42); }
     void Wrapper() override {
         VOKTResult result = layer_.GetLayerId(id_);
         Keep(result);

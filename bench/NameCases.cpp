@@ -31,7 +31,7 @@ std::basic_string<unsigned short> WideName(int length) {
 
 class NarrowNameRead : public Operation {
 public:
-    explicit NarrowNameRead(int length) { layer_.SetLayerName(NarrowName(length).c_str()); }
+    explicit NarrowNameRead(int length) { (void)layer_.SetLayerName(NarrowName(length).c_str()); }
     void Wrapper() override {
         char* name = nullptr;
         VOKTResult result = layer_.GetLayerName(name);
@@ -57,7 +57,7 @@ private:
 
 class WideNameRead : public Operation {
 public:
-    explicit WideNameRead(int length) { layer_.SetLayerName(WideName(length).c_str()); }
+    explicit WideNameRead(int length) { (void)layer_.SetLayerName(WideName(length).c_str()); }
     void Wrapper() override {
         unsigned short* name = nullptr;
         VOKTResult result = layer_.GetLayerName(name);

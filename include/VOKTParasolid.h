@@ -33,6 +33,15 @@
 #  define VOKTPARASOLID_API __attribute__((visibility("default")))
 #endif
 
+// On every operation that answers a VOKTResult or a bool: a dropped answer
+// is a warning from C++17 on. Empty before, so the header stays C++11; an
+// attribute changes no decorated name.
+#if __cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L)
+#  define VOKTPARASOLID_NODISCARD [[nodiscard]]
+#else
+#  define VOKTPARASOLID_NODISCARD
+#endif
+
 // The codes that this library sets in a VOKTResult.
 static const long ResultSuccess = 0;
 static const long ResultFailure = 0x01000001;
@@ -67,13 +76,13 @@ public:
     // the caller must not change or free it. It stays readable until the
     // document is destroyed or assigned to, also after DetachEntities.
     // Out-parameters are not written when the result is ResultInvalidObject.
-    virtual VOKTResult GetParts(int& partCount, const int*& partTags);
+    VOKTPARASOLID_NODISCARD virtual VOKTResult GetParts(int& partCount, const int*& partTags);
     // Detaches the native data from the host document (its code is the
     // result) and empties the document's list.
-    virtual VOKTResult DetachEntities();
+    VOKTPARASOLID_NODISCARD virtual VOKTResult DetachEntities();
     // Fills visuData from the Parasolid C layer; ResultFailure, visuData
     // untouched, when the document has no native data handle.
-    virtual VOKTResult GetVisualizationData(VOKTopVisuData& visuData);
+    VOKTPARASOLID_NODISCARD virtual VOKTResult GetVisualizationData(VOKTopVisuData& visuData);
 
 private:
     PartTagList* partList;
@@ -98,26 +107,26 @@ public:
     // Lends the held handle.
     void* GetData() const;
 
-    VOKTResult AddEntity(int entity);
+    VOKTPARASOLID_NODISCARD VOKTResult AddEntity(int entity);
     // entities points at the C layer's own tags (GetNumberOfEntities counts
     // them); no copy is made and the caller frees nothing.
-    VOKTResult GetEntities(int*& entities) const;
-    VOKTResult GetEntityAt(int index, int& entity) const;
-    VOKTResult GetNumberOfEntities(int& entityCount) const;
-    VOKTResult SetEntities(int entityCount, int* entities);
+    VOKTPARASOLID_NODISCARD VOKTResult GetEntities(int*& entities) const;
+    VOKTPARASOLID_NODISCARD VOKTResult GetEntityAt(int index, int& entity) const;
+    VOKTPARASOLID_NODISCARD VOKTResult GetNumberOfEntities(int& entityCount) const;
+    VOKTPARASOLID_NODISCARD VOKTResult SetEntities(int entityCount, int* entities);
     // colorRGBA: four values, red, green, blue, alpha.
-    VOKTResult GetLayerColorRGBA(float* const colorRGBA) const;
-    VOKTResult SetLayerColorRGBA(float* const colorRGBA);
-    VOKTResult GetLayerId(int& id) const;
-    VOKTResult SetLayerId(int id);
+    VOKTPARASOLID_NODISCARD VOKTResult GetLayerColorRGBA(float* const colorRGBA) const;
+    VOKTPARASOLID_NODISCARD VOKTResult SetLayerColorRGBA(float* const colorRGBA);
+    VOKTPARASOLID_NODISCARD VOKTResult GetLayerId(int& id) const;
+    VOKTPARASOLID_NODISCARD VOKTResult SetLayerId(int id);
     // On success name is a new array, the caller's to delete[]; on failure it
     // is left as it was.
-    VOKTResult GetLayerName(char*& name) const;
-    VOKTResult GetLayerName(unsigned short*& name) const;
-    VOKTResult SetLayerName(const char* name);
-    VOKTResult SetLayerName(const unsigned short* name);
-    VOKTResult IsCurrent(bool& current) const;
-    VOKTResult SetCurrent(bool current);
+    VOKTPARASOLID_NODISCARD VOKTResult GetLayerName(char*& name) const;
+    VOKTPARASOLID_NODISCARD VOKTResult GetLayerName(unsigned short*& name) const;
+    VOKTPARASOLID_NODISCARD VOKTResult SetLayerName(const char* name);
+    VOKTPARASOLID_NODISCARD VOKTResult SetLayerName(const unsigned short* name);
+    VOKTPARASOLID_NODISCARD VOKTResult IsCurrent(bool& current) const;
+    VOKTPARASOLID_NODISCARD VOKTResult SetCurrent(bool current);
 
 private:
     void Init();
@@ -154,24 +163,24 @@ public:
     void* GetData() const;
 
     // ResultFailure for a null layer. The layer stays the caller's.
-    VOKTResult AddLayer(VOKTParasolidLayer* layer);
+    VOKTPARASOLID_NODISCARD VOKTResult AddLayer(VOKTParasolidLayer* layer);
     // On success layer is a new layer, the caller's to delete; on failure it
     // is left as it was.
-    VOKTResult GetLayerAt(int index, VOKTParasolidLayer*& layer) const;
-    VOKTResult GetNumLayers(int& layerCount) const;
-    VOKTResult SetLayers(int layerCount, VOKTParasolidLayer** layers);
+    VOKTPARASOLID_NODISCARD VOKTResult GetLayerAt(int index, VOKTParasolidLayer*& layer) const;
+    VOKTPARASOLID_NODISCARD VOKTResult GetNumLayers(int& layerCount) const;
+    VOKTPARASOLID_NODISCARD VOKTResult SetLayers(int layerCount, VOKTParasolidLayer** layers);
     // On success name is a new array, the caller's to delete[]; on failure it
     // is left as it was.
-    VOKTResult GetLayerFilterName(char*& name) const;
-    VOKTResult GetLayerFilterName(unsigned short*& name) const;
-    VOKTResult SetLayerFilterName(const char* name);
-    VOKTResult SetLayerFilterName(const unsigned short* name);
+    VOKTPARASOLID_NODISCARD VOKTResult GetLayerFilterName(char*& name) const;
+    VOKTPARASOLID_NODISCARD VOKTResult GetLayerFilterName(unsigned short*& name) const;
+    VOKTPARASOLID_NODISCARD VOKTResult SetLayerFilterName(const char* name);
+    VOKTPARASOLID_NODISCARD VOKTResult SetLayerFilterName(const unsigned short* name);
     // type is always written: 0 when the C layer wrote nothing.
-    VOKTResult GetLayerFilterType(VOKTParasolidLayerFilterType& type) const;
-    VOKTResult SetLayerFilterType(VOKTParasolidLayerFilterType type);
-    VOKTResult IsALLLayerFilter(bool& all) const;
-    VOKTResult IsCurrent(bool& current) const;
-    VOKTResult SetCurrent(bool current);
+    VOKTPARASOLID_NODISCARD VOKTResult GetLayerFilterType(VOKTParasolidLayerFilterType& type) const;
+    VOKTPARASOLID_NODISCARD VOKTResult SetLayerFilterType(VOKTParasolidLayerFilterType type);
+    VOKTPARASOLID_NODISCARD VOKTResult IsALLLayerFilter(bool& all) const;
+    VOKTPARASOLID_NODISCARD VOKTResult IsCurrent(bool& current) const;
+    VOKTPARASOLID_NODISCARD VOKTResult SetCurrent(bool current);
 
 private:
     void Init();
@@ -187,13 +196,13 @@ private:
 // A read hands out, in *layers, a new array (delete[]) of *layerCount new
 // layers (delete each). *layers is not touched when the list is empty or the
 // answer is false. false for a null argument.
-VOKTPARASOLID_API bool api_get_parasolid_layers(int* const layerCount, VOKTParasolidLayer*** const layers);
+VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_get_parasolid_layers(int* const layerCount, VOKTParasolidLayer*** const layers);
 // Replaces the global list with the layers' objects; the caller's array and
 // layers do not change and stay the caller's.
-VOKTPARASOLID_API bool api_set_parasolid_layers(int layerCount, VOKTParasolidLayer**& layers);
-VOKTPARASOLID_API bool api_get_parasolid_layerfilters(int* const layerFilterCount,
+VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_set_parasolid_layers(int layerCount, VOKTParasolidLayer**& layers);
+VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_get_parasolid_layerfilters(int* const layerFilterCount,
                                                       VOKTParasolidLayerFilter*** const layerFilters);
-VOKTPARASOLID_API bool api_set_parasolid_layerfilters(int layerFilterCount,
+VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_set_parasolid_layerfilters(int layerFilterCount,
                                                       VOKTParasolidLayerFilter**& layerFilters);
 
 // Marker export: answers 1.

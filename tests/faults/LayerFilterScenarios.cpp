@@ -275,7 +275,7 @@ std::vector<Scenario> Names() {
                        Fixture f;
                        std::vector<unsigned short> set = kWideName;
                        set.push_back(0);
-                       f.filter.SetLayerFilterName(set.data());
+                       (void)f.filter.SetLayerFilterName(set.data());
                        unsigned short* const before = SentinelPointer<unsigned short>();
                        unsigned short* name = before;
                        VOKTResult result(kUnset);

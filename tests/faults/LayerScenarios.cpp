@@ -233,7 +233,7 @@ std::vector<Scenario> Names() {
                        Fixture f;
                        std::vector<unsigned short> set = kWideName;
                        set.push_back(0);
-                       f.layer.SetLayerName(set.data());
+                       (void)f.layer.SetLayerName(set.data());
                        unsigned short* const before = SentinelPointer<unsigned short>();
                        unsigned short* name = before;
                        VOKTResult result(kUnset);
@@ -246,7 +246,7 @@ std::vector<Scenario> Names() {
                    }});
     all.push_back({"layer", "GetLayerName of an empty name", [](Run& run) {
                        Fixture f;
-                       f.layer.SetLayerName("");
+                       (void)f.layer.SetLayerName("");
                        char* const before = SentinelPointer<char>();
                        char* name = before;
                        VOKTResult result(kUnset);

@@ -153,7 +153,7 @@ TEST_F(LayerFilterForwarding, HostExceptionsPassUnchanged) {
     std::unique_ptr<VOKTParasolidLayerFilter> filter(NewFilter());
     standin::ScriptFault("VOKTopParasolidC_IsCurrent", standin::Fault::Throw(46));
     bool current = false;
-    ExpectHostThrow([&] { filter->IsCurrent(current); }, 46);
+    ExpectHostThrow([&] { (void)filter->IsCurrent(current); }, 46);
 }
 
 }  // namespace

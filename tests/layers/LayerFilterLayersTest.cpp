@@ -21,7 +21,7 @@ struct CallerLayers {
     VOKTParasolidLayer one, two, three;
     VOKTParasolidLayer* all[3] = {&one, &two, &three};
     CallerLayers() {
-        for (int i = 0; i < 3; ++i) all[i]->SetLayerId(i + 1);
+        for (int i = 0; i < 3; ++i) (void)all[i]->SetLayerId(i + 1);
     }
 };
 
@@ -34,7 +34,7 @@ std::vector<int> LayerIds(const VOKTParasolidLayerFilter& filter) {
         VOKTParasolidLayer* layer = nullptr;
         EXPECT_EQ(filter.GetLayerAt(i, layer).GetCode(), ResultSuccess);
         int id = -1;
-        if (layer) layer->GetLayerId(id);
+        if (layer) (void)layer->GetLayerId(id);
         ids.push_back(id);
         delete layer;
     }
@@ -243,7 +243,7 @@ TEST_F(LayerFilterLayers, GetLayerAtWhoseNewLayerThrowsLeavesNothingBehind) {
     standin::ClearJournal();
     standin::ScriptFault("VOKTopParasolidC_CreateLayerObject", standin::Fault::Throw(45));
     VOKTParasolidLayer* layer = &layers.two;
-    ExpectHostThrow([&] { filter.GetLayerAt(0, layer); }, 45);
+    ExpectHostThrow([&] { (void)filter.GetLayerAt(0, layer); }, 45);
     EXPECT_EQ(layer, &layers.two);
     EXPECT_EQ(Released("VOKTopParasolidC_ReleaseLayerDataObject"),
               std::vector<std::uintptr_t>{HandedOut(standin::CallsOf(kGetLayerAt).at(0))});

@@ -162,7 +162,7 @@ TEST_F(LayerForwarding, HostExceptionsPassUnchanged) {
     std::unique_ptr<VOKTParasolidLayer> layer(NewLayer());
     standin::ScriptFault("VOKTopParasolidC_GetLayerId", standin::Fault::Throw(43));
     int id = -1;
-    ExpectHostThrow([&] { layer->GetLayerId(id); }, 43);
+    ExpectHostThrow([&] { (void)layer->GetLayerId(id); }, 43);
     EXPECT_EQ(id, -1);
 }
 

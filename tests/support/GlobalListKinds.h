@@ -30,12 +30,12 @@ struct LayerKind {
     // A wrapper told apart by its mark (the layer's id).
     static Wrapper* New(int mark) {
         Wrapper* layer = new Wrapper();
-        layer->SetLayerId(mark);
+        (void)layer->SetLayerId(mark);
         return layer;
     }
     static int Mark(const Wrapper& layer) {
         int id = -1;
-        layer.GetLayerId(id);
+        (void)layer.GetLayerId(id);
         return id;
     }
 };
@@ -67,12 +67,12 @@ struct LayerFilterKind {
     // A wrapper told apart by its mark (the filter's type).
     static Wrapper* New(int mark) {
         Wrapper* filter = new Wrapper();
-        filter->SetLayerFilterType(static_cast<VOKTParasolidLayerFilterType>(mark));
+        (void)filter->SetLayerFilterType(static_cast<VOKTParasolidLayerFilterType>(mark));
         return filter;
     }
     static int Mark(const Wrapper& filter) {
         VOKTParasolidLayerFilterType type = VOKTParasolidLayerFilterType_Unknown;
-        filter.GetLayerFilterType(type);
+        (void)filter.GetLayerFilterType(type);
         return static_cast<int>(type);
     }
 };
