@@ -4,7 +4,7 @@
 #
 #   cmake -DBUILD_DIR=<library build> -DSOURCE_DIR=<consumer> -DWORK_DIR=<dir>
 #         -DGENERATOR=<generator> -DBUILD_TYPE=<config>
-#         [-DCXX_COMPILER=<c++>]
+#         [-DPROGRAM=<name, default consumer>] [-DCXX_COMPILER=<c++>]
 #         [-DSHARE_DIR=<share/VOKTParasolid> -DTOOLCHAIN=<file name> -DLAUNCHER=<file name>]
 #         -P ConsumerBuild.cmake
 #
@@ -28,6 +28,9 @@ function(step)
     endif()
 endfunction()
 
+if(NOT PROGRAM)
+    set(PROGRAM consumer)
+endif()
 set(prefix ${WORK_DIR}/prefix)
 set(build ${WORK_DIR}/build)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -48,9 +51,9 @@ endif()
 step(${CMAKE_COMMAND} ${configure})
 step(${CMAKE_COMMAND} --build ${build} --config ${BUILD_TYPE})
 
-file(GLOB client ${build}/consumer ${build}/consumer.exe)
+file(GLOB client ${build}/${PROGRAM} ${build}/${PROGRAM}.exe)
 if(NOT client)
-    message(FATAL_ERROR "ConsumerBuild: no consumer program in ${build}")
+    message(FATAL_ERROR "ConsumerBuild: no program ${PROGRAM} in ${build}")
 endif()
 if(LAUNCHER)
     step(${CMAKE_COMMAND} -E env --unset=WINEPATH ${prefix}/${SHARE_DIR}/${LAUNCHER} ${client})
