@@ -7,11 +7,9 @@
 #         -P CompileCheck.cmake
 cmake_minimum_required(VERSION 3.20)
 
-foreach(var COMPILER STANDARD SOURCE CASE INCLUDES EXPECT)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "CompileCheck: ${var} is not set")
-    endif()
-endforeach()
+set(SCRIPT CompileCheck)
+include(${CMAKE_CURRENT_LIST_DIR}/ScriptSteps.cmake)
+require(COMPILER STANDARD SOURCE CASE INCLUDES EXPECT)
 
 string(REPLACE "|" ";" INCLUDES "${INCLUDES}")
 list(TRANSFORM INCLUDES PREPEND -I)

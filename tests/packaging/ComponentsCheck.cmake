@@ -5,11 +5,9 @@
 #         -DWORK_DIR=<dir> -DBUILD_TYPE=<config> -P ComponentsCheck.cmake
 cmake_minimum_required(VERSION 3.20)
 
-foreach(var BUILD_DIR PROBE_DIR WORK_DIR BUILD_TYPE)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "ComponentsCheck: ${var} is not set")
-    endif()
-endforeach()
+set(SCRIPT ComponentsCheck)
+include(${CMAKE_CURRENT_LIST_DIR}/ScriptSteps.cmake)
+require(BUILD_DIR PROBE_DIR WORK_DIR BUILD_TYPE)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 foreach(installed library standin library,standin)

@@ -14,19 +14,9 @@
 # are what it loads.
 cmake_minimum_required(VERSION 3.20)
 
-foreach(var BUILD_DIR SOURCE_DIR WORK_DIR GENERATOR BUILD_TYPE)
-    if(NOT DEFINED ${var})
-        message(FATAL_ERROR "ConsumerBuild: ${var} is not set")
-    endif()
-endforeach()
-
-function(step)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
-    if(NOT rc EQUAL 0)
-        string(REPLACE ";" " " shown "${ARGN}")
-        message(FATAL_ERROR "ConsumerBuild: '${shown}' failed (${rc})")
-    endif()
-endfunction()
+set(SCRIPT ConsumerBuild)
+include(${CMAKE_CURRENT_LIST_DIR}/ScriptSteps.cmake)
+require(BUILD_DIR SOURCE_DIR WORK_DIR GENERATOR BUILD_TYPE)
 
 if(NOT PROGRAM)
     set(PROGRAM consumer)
@@ -53,7 +43,7 @@ step(${CMAKE_COMMAND} --build ${build} --config ${BUILD_TYPE})
 
 file(GLOB client ${build}/${PROGRAM} ${build}/${PROGRAM}.exe)
 if(NOT client)
-    message(FATAL_ERROR "ConsumerBuild: no program ${PROGRAM} in ${build}")
+    message(FATAL_ERROR "${SCRIPT}: no program ${PROGRAM} in ${build}")
 endif()
 if(LAUNCHER)
     step(${CMAKE_COMMAND} -E env --unset=WINEPATH ${prefix}/${SHARE_DIR}/${LAUNCHER} ${client})
