@@ -1,0 +1,45 @@
+// Every form of operator new and delete, which the Microsoft toolchain links
+// statically into each module. Memory comes from ucrtbase's malloc, so every
+// module of the process shares one heap: a block from one module's new[] may
+// be freed by another module's delete[].
+//
+// As the standard asks: while malloc fails, the installed new-handler runs and
+// the allocation is tried again; with no handler (or one that freed nothing)
+// the nothrow forms answer null and the others throw std::bad_alloc.
+#include "cmake/msvc/runtime/CRuntime.h"
+
+namespace std {
+const nothrow_t nothrow{};
+// msvcp140 raises a real std::bad_alloc, which a client catches by type.
+[[noreturn]] __declspec(dllimport) void __cdecl _Xbad_alloc();
+}  // namespace std
+
+namespace {
+
+void* TryAllocate(std::size_t bytes) noexcept {
+    if (bytes == 0) bytes = 1;  // a unique pointer for every request
+    for (;;) {
+        if (void* block = malloc(bytes)) return block;
+        if (_callnewh(bytes) == 0) return nullptr;
+    }
+}
+
+void* Allocate(std::size_t bytes) {
+    void* block = TryAllocate(bytes);
+    if (block == nullptr) std::_Xbad_alloc();
+    return block;
+}
+
+}  // namespace
+
+void* operator new(std::size_t bytes) { return Allocate(bytes); }
+void* operator new[](std::size_t bytes) { return Allocate(bytes); }
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept { return TryAllocate(bytes); }
+void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept { return TryAllocate(bytes); }
+
+void operator delete(void* block) noexcept { free(block); }
+void operator delete[](void* block) noexcept { free(block); }
+void operator delete(void* block, std::size_t) noexcept { free(block); }
+void operator delete[](void* block, std::size_t) noexcept { free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { free(block); }

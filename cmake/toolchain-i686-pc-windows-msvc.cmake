@@ -1,0 +1,54 @@
+# 32-bit Windows in the Microsoft C++ ABI: clang-cl 22 and lld-link 22, with no
+# vendor SDK, header or library. Every module of this build links the
+# runtime-support object and the runtime import libraries through
+# voktp_msvc_module() (cmake/msvc/MsvcModule.cmake); tests run under wine,
+# with wine's ucrtbase.dll and vcruntime140.dll as the dynamic runtime.
+#
+# Version 22, not an older clang: clang 14 puts the scalar deleting destructor
+# in a vftable where this ABI has the vector deleting destructor.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86)
+
+set(VOKTP_LLVM_SUFFIX -22)
+set(CMAKE_C_COMPILER clang-cl${VOKTP_LLVM_SUFFIX})
+set(CMAKE_CXX_COMPILER clang-cl${VOKTP_LLVM_SUFFIX})
+set(CMAKE_C_COMPILER_TARGET i686-pc-windows-msvc)
+set(CMAKE_CXX_COMPILER_TARGET i686-pc-windows-msvc)
+set(CMAKE_LINKER lld-link${VOKTP_LLVM_SUFFIX})
+set(CMAKE_AR llvm-lib${VOKTP_LLVM_SUFFIX})
+set(CMAKE_RC_COMPILER llvm-rc${VOKTP_LLVM_SUFFIX})
+set(CMAKE_MT llvm-mt${VOKTP_LLVM_SUFFIX})
+
+# No system root: nothing of the host system's headers or libraries belongs here.
+set(CMAKE_FIND_ROOT_PATH /nonexistent)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The compiler check links no executable: there is no kernel32.lib or CRT
+# to link one with before voktp_msvc_module() provides them.
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+set(CMAKE_C_STANDARD_LIBRARIES "" CACHE STRING "" FORCE)
+set(CMAKE_CXX_STANDARD_LIBRARIES "" CACHE STRING "" FORCE)
+
+# /GS-: no security cookie, which would need the static CRT.
+# /Zl: objects name no default library (libcmt, oldnames).
+# /Zc:threadSafeInit-: a function-local static needs no _Init_thread_* helpers
+#   from the static CRT.
+# /Gy: one section per function, so that what a module does not use is
+#   dropped with its imports.
+# -fms-compatibility-version: the runtime that wine ships (vcruntime140).
+set(_voktp_msvc_flags "/EHsc /GS- /Zl /Zc:threadSafeInit- /Gy -fms-compatibility-version=19.29")
+set(CMAKE_C_FLAGS_INIT "${_voktp_msvc_flags}")
+set(CMAKE_CXX_FLAGS_INIT "${_voktp_msvc_flags}")
+# /safeseh: the link fails when an object cannot be listed in the SafeSEH
+# table, instead of marking the image NO_SEH. /opt:ref drops unused functions
+# also in Debug builds.
+foreach(_type EXE SHARED MODULE)
+    set(CMAKE_${_type}_LINKER_FLAGS_INIT "/safeseh /opt:ref /nodefaultlib")
+endforeach()
+# The dynamic runtime (/MD); no flag names a static one.
+set(CMAKE_MSVC_RUNTIME_LIBRARY MultiThreadedDLL)
+
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)
