@@ -38,7 +38,7 @@ install(FILES
         ${PROJECT_SOURCE_DIR}/host/VOKTopParasolidC.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT library)
 
-if(WIN32)
+if(WIN32 AND NOT VOKTP_MSVC_ABI)
     # The DLLs link the GCC runtime as DLLs (so that host exceptions cross
     # module boundaries); a client's process needs them beside ours.
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
@@ -81,13 +81,19 @@ foreach(_voktp_component library standin)
         DESTINATION ${VOKTP_PACKAGE_DIR} COMPONENT ${_voktp_component})
 endforeach()
 
-install(TARGETS ${VOKTP_STANDIN_TARGETS} EXPORT VOKTParasolidStandinTargets
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT standin
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin NAMELINK_COMPONENT standin
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin
-    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/standin/control/VOKTStandin.h ${PROJECT_SOURCE_DIR}/standin/control/VOKTHostCalls.h
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT standin)
+if(VOKTP_MSVC_ABI)
+    # standin/msvc installs its host DLLs into the same export set, and
+    # cmake/msvc/Install.cmake the runtime pieces a client of this toolchain links.
+    include(${PROJECT_SOURCE_DIR}/cmake/msvc/Install.cmake)
+else()
+    install(TARGETS ${VOKTP_STANDIN_TARGETS} EXPORT VOKTParasolidStandinTargets
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT standin
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin NAMELINK_COMPONENT standin
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+    install(FILES ${PROJECT_SOURCE_DIR}/standin/control/VOKTStandin.h ${PROJECT_SOURCE_DIR}/standin/control/VOKTHostCalls.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT standin)
+endif()
 install(EXPORT VOKTParasolidStandinTargets
     NAMESPACE VOKTParasolid::
     DESTINATION ${VOKTP_PACKAGE_DIR}

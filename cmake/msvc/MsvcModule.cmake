@@ -7,11 +7,10 @@
 # links them into a DLL or an executable of this build. Every module of the
 # build calls it: the library, the host DLLs, test programs, the consumer.
 #
-# voktp_msvc_runtime is a static library, so that a module takes only the
-# pieces it refers to (the library, which throws nothing, never raises
-# std::bad_alloc and so never imports msvcp140). Nothing in it is exported:
-# it marks nothing dllexport. The entry point is an object of its own per
-# module kind, since a DLL and a program run static destructors differently.
+# The runtime is static libraries, so that a module takes only the pieces it
+# refers to (the library, which throws nothing, never raises std::bad_alloc
+# and so never imports msvcp140). Nothing in them is exported: they mark
+# nothing dllexport.
 include_guard(GLOBAL)
 
 set(_voktp_msvc_dir ${CMAKE_CURRENT_LIST_DIR})
@@ -31,35 +30,49 @@ foreach(_dll ucrtbase vcruntime140 msvcp140 kernel32)
 endforeach()
 add_custom_target(voktp_msvc_import_libraries DEPENDS ${_voktp_msvc_import_libraries})
 
-add_library(voktp_msvc_imports INTERFACE)
-target_link_libraries(voktp_msvc_imports INTERFACE ${_voktp_msvc_import_libraries})
-add_dependencies(voktp_msvc_imports voktp_msvc_import_libraries)
-
 set(_voktp_runtime ${_voktp_msvc_dir}/runtime)
 add_library(voktp_msvc_runtime STATIC
     ${_voktp_runtime}/Allocation.cpp
     ${_voktp_runtime}/CompilerSymbols.cpp
     ${_voktp_runtime}/LoadConfig.cpp
     ${_voktp_runtime}/StaticConstructors.cpp)
-add_library(voktp_msvc_dll_entry OBJECT ${_voktp_runtime}/DllEntry.cpp)
-add_library(voktp_msvc_exe_entry OBJECT ${_voktp_runtime}/ExeEntry.cpp)
-foreach(_target voktp_msvc_runtime voktp_msvc_dll_entry voktp_msvc_exe_entry)
+add_dependencies(voktp_msvc_runtime voktp_msvc_import_libraries)
+# Installed, the import libraries sit in lib/msvc/ (cmake/msvc/Install.cmake).
+foreach(_lib IN LISTS _voktp_msvc_import_libraries)
+    get_filename_component(_name ${_lib} NAME)
+    target_link_libraries(voktp_msvc_runtime INTERFACE
+        $<BUILD_INTERFACE:${_lib}> $<INSTALL_INTERFACE:\${_IMPORT_PREFIX}/lib/msvc/${_name}>)
+endforeach()
+# The linker looks for the load-config record but does not pull it from a
+# library by itself; without it the image would be marked NO_SEH.
+# /INCREMENTAL:NO: lld-link does not link incrementally; CMake asks for it in
+# Debug builds, which only earns a warning.
+target_link_options(voktp_msvc_runtime INTERFACE /include:__load_config_used /INCREMENTAL:NO)
+
+# The entry points, one library per module kind (a DLL and a program run
+# static destructors differently); the linker pulls the entry by its name.
+add_library(voktp_msvc_dll_runtime STATIC ${_voktp_runtime}/DllEntry.cpp)
+add_library(voktp_msvc_exe_runtime STATIC ${_voktp_runtime}/ExeEntry.cpp)
+set_target_properties(voktp_msvc_runtime PROPERTIES EXPORT_NAME msvc_runtime)
+set_target_properties(voktp_msvc_dll_runtime PROPERTIES EXPORT_NAME msvc_dll_runtime)
+set_target_properties(voktp_msvc_exe_runtime PROPERTIES EXPORT_NAME msvc_exe_runtime)
+foreach(_target voktp_msvc_runtime voktp_msvc_dll_runtime voktp_msvc_exe_runtime)
     target_include_directories(${_target} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_definitions(${_target} PRIVATE VOKTP_NO_STANDARD_LIBRARY)
 endforeach()
+target_link_libraries(voktp_msvc_dll_runtime INTERFACE voktp_msvc_runtime)
+target_link_libraries(voktp_msvc_exe_runtime INTERFACE voktp_msvc_runtime)
 
 function(voktp_msvc_module target)
     get_target_property(_type ${target} TYPE)
     if(_type STREQUAL "SHARED_LIBRARY" OR _type STREQUAL "MODULE_LIBRARY")
-        target_link_libraries(${target} PRIVATE voktp_msvc_dll_entry)
+        target_link_libraries(${target} PRIVATE voktp_msvc_dll_runtime)
     elseif(_type STREQUAL "EXECUTABLE")
-        target_link_libraries(${target} PRIVATE voktp_msvc_exe_entry)
+        target_link_libraries(${target} PRIVATE voktp_msvc_exe_runtime)
     else()
         message(FATAL_ERROR "voktp_msvc_module(${target}): a DLL or an executable, not a ${_type}")
     endif()
     target_compile_definitions(${target} PRIVATE VOKTP_NO_STANDARD_LIBRARY)
-    target_link_libraries(${target} PRIVATE voktp_msvc_runtime voktp_msvc_imports)
-    # The linker looks for the load-config record but does not pull it from a
-    # library by itself; without it the image would be marked NO_SEH.
-    target_link_options(${target} PRIVATE /include:__load_config_used)
+    # The ABI checks (tests/abi) look at every module of the build.
+    set_property(GLOBAL APPEND PROPERTY VOKTP_MSVC_MODULES ${target})
 endfunction()

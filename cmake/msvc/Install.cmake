@@ -1,0 +1,16 @@
+# Install rules of the Microsoft-ABI build, beside cmake/Install.cmake's
+# (standin/msvc installs the stand-in host DLLs). In the component library,
+# with the toolchain file: what a client built with that toolchain links in
+# place of the vendor's static CRT, the runtime-support libraries and the
+# runtime import libraries in lib/msvc/, as the export set
+# VOKTParasolidMsvcRuntimeTargets: VOKTParasolid::msvc_exe_runtime for a
+# program, VOKTParasolid::msvc_dll_runtime for a DLL. A client built with the
+# Microsoft toolchain needs none of it.
+install(TARGETS voktp_msvc_runtime voktp_msvc_dll_runtime voktp_msvc_exe_runtime
+    EXPORT VOKTParasolidMsvcRuntimeTargets
+    ARCHIVE DESTINATION lib/msvc COMPONENT library)
+install(FILES ${_voktp_msvc_import_libraries} DESTINATION lib/msvc COMPONENT library)
+install(EXPORT VOKTParasolidMsvcRuntimeTargets
+    NAMESPACE VOKTParasolid::
+    DESTINATION ${VOKTP_PACKAGE_DIR}
+    COMPONENT library)

@@ -1,0 +1,81 @@
+# Shared by the ABI checks of the Microsoft-ABI build: running a tool,
+# counting failures, reading a checked-in name list, demangling.
+cmake_minimum_required(VERSION 3.20)
+
+set(failures 0)
+
+macro(require)
+    foreach(_var ${ARGN})
+        if(NOT DEFINED ${_var})
+            message(FATAL_ERROR "${CMAKE_SCRIPT_MODE_FILE}: ${_var} is not set")
+        endif()
+    endforeach()
+endmacro()
+
+macro(fail text)
+    message("  ${text}")
+    math(EXPR failures "${failures} + 1")
+endmacro()
+
+function(run out)
+    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE text RESULT_VARIABLE rc ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "'${ARGN}' failed (${rc}): ${err}")
+    endif()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Splits text into lines. Decorated names hold no ';' but may hold brackets,
+# which would join list elements: they become <: and :>.
+function(lines_of out text)
+    string(REPLACE ";" "," text "${text}")
+    string(REPLACE "[" "<:" text "${text}")
+    string(REPLACE "]" ":>" text "${text}")
+    string(REPLACE "\n" ";" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A checked-in list: one entry a line, '#' comments and blank lines left out;
+# a line "[name]" starts the section <out>_name, lines before any go to <out>.
+function(read_list out file)
+    file(READ ${file} text)
+    lines_of(lines "${text}")
+    set(section ${out})
+    set(sections ${out})
+    set(${out})
+    foreach(line IN LISTS lines)
+        string(STRIP "${line}" line)
+        if(line MATCHES "^#" OR line STREQUAL "")
+            continue()
+        elseif(line MATCHES "^<:(.+):>$")
+            set(section ${out}_${CMAKE_MATCH_1})
+            list(APPEND sections ${section})
+            set(${section})
+        else()
+            list(APPEND ${section} "${line}")
+        endif()
+    endforeach()
+    foreach(section IN LISTS sections)
+        set(${section} "${${section}}" PARENT_SCOPE)
+    endforeach()
+endfunction()
+
+# "name  (demangled)" for a message.
+function(shown out name)
+    string(REPLACE "<:" "[" name "${name}")
+    string(REPLACE ":>" "]" name "${name}")
+    set(plain "")
+    if(name MATCHES "^\\?")
+        execute_process(COMMAND ${UNDNAME} "${name}" OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+        if(rc EQUAL 0 AND text MATCHES "\n([^\n]+)\n*$")
+            set(plain "  (${CMAKE_MATCH_1})")
+        endif()
+    endif()
+    set(${out} "${name}${plain}" PARENT_SCOPE)
+endfunction()
+
+function(finish subject what)
+    if(failures GREATER 0)
+        message(FATAL_ERROR "${subject}: ${failures} ${what}")
+    endif()
+endfunction()

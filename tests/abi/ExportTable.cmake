@@ -1,0 +1,61 @@
+# The DLL's export table equals the checked-in list of decorated names, both
+# ways, and exports nothing that the runtime-support libraries define.
+#
+#   cmake -DLIBRARY=<dll> -DEXPORTS=<list> -DRUNTIME=<libs, |-separated>
+#         -DREADOBJ=<llvm-readobj> -DNM=<llvm-nm> -DUNDNAME=<llvm-undname>
+#         -P ExportTable.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/CheckCommon.cmake)
+require(LIBRARY EXPORTS RUNTIME READOBJ NM UNDNAME)
+
+read_list(expected ${EXPORTS})
+run(text ${READOBJ} --coff-exports ${LIBRARY})
+lines_of(lines "${text}")
+set(exported)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^ +Name: (.+)$")
+        list(APPEND exported "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+if(NOT exported)
+    fail("${LIBRARY}: no exports found")
+endif()
+
+foreach(name IN LISTS expected)
+    if(NOT name IN_LIST exported)
+        shown(name "${name}")
+        fail("missing export: ${name}")
+    endif()
+endforeach()
+foreach(name IN LISTS exported)
+    if(NOT name IN_LIST expected)
+        shown(name "${name}")
+        fail("extra export: ${name}")
+    endif()
+endforeach()
+
+# What the runtime-support libraries define, as an export would name it: a C
+# name loses the leading underscore and a __stdcall one its @N.
+string(REPLACE "|" ";" RUNTIME "${RUNTIME}")
+foreach(lib IN LISTS RUNTIME)
+    run(text ${NM} --defined-only --extern-only --no-sort ${lib})
+    lines_of(lines "${text}")
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "^[0-9a-fA-F]+ [A-Za-z] (.+)$")
+            continue()
+        endif()
+        set(symbol "${CMAKE_MATCH_1}")
+        set(name "${symbol}")
+        if(name MATCHES "^_([^?].*)$")
+            string(REGEX REPLACE "@[0-9]+$" "" name "${CMAKE_MATCH_1}")
+        endif()
+        if(name IN_LIST exported)
+            shown(name "${name}")
+            get_filename_component(from ${lib} NAME)
+            fail("exports ${name}, which the runtime support (${from}) defines")
+        endif()
+    endforeach()
+endforeach()
+
+finish(${LIBRARY} "export table mismatches")
+list(LENGTH exported count)
+message(STATUS "${LIBRARY}: ${count} exports as listed, none of the runtime support")
