@@ -1,3 +1,4 @@
+#include "MemberCalls.h"
 #include "QuietData.h"
 #include "VOKTMerix.h"
 #include "World.h"
@@ -21,66 +22,85 @@ struct Answer {
 
 }  // namespace
 
-VOKTDocument::VOKTDocument(const char* documentType, const void* reserved, const char* nativeDataType) {
-    Enter(call::VOKTDocument_Constructor, {W(reserved)}, {T(documentType), T(nativeDataType)});
-    standin_merix::SetDataQuietly(*this, NewDocument(documentType, nativeDataType));
+namespace standin_merix {
+
+void* BeginDocument(const char* documentType, const void* reserved, const char* nativeDataType) {
+    Enter("VOKTDocument::VOKTDocument", {W(reserved)}, {T(documentType), T(nativeDataType)});
+    return NewDocument(documentType, nativeDataType);
 }
 
-VOKTDocument::~VOKTDocument() { EnterNoThrow(call::VOKTDocument_Destructor, {W(GetData())}); }
+void EndDocument(void* data) { EnterNoThrow("VOKTDocument::~VOKTDocument", {W(data)}); }
 
-VOKTResult VOKTDocument::SetFilePath(const unsigned short* path) {
-    Answer a = {Enter(call::VOKTDocument_SetFilePath_u16, {W(GetData())}, {T(path)})};
+long DocumentSetFilePath(void* data, const unsigned short* path) {
+    Answer a = {Enter("VOKTDocument::SetFilePath:u16", {W(data)}, {T(path)})};
     if (a.skipWork()) return a.code(0);
-    DocumentRecord* doc = FindDocument(GetData());
-    if (!doc) return a.code(standin::code::UnknownDocument);
+    DocumentRecord* doc = FindDocument(data);
+    if (!doc) return a.code(kUnknownDocument);
     doc->filePath = T(path);
     return a.code(0);
 }
 
-VOKTResult VOKTDocument::SetFilePath(const char* path) {
-    Answer a = {Enter(call::VOKTDocument_SetFilePath, {W(GetData())}, {T(path)})};
+long DocumentSetFilePath(void* data, const char* path) {
+    Answer a = {Enter("VOKTDocument::SetFilePath", {W(data)}, {T(path)})};
     if (a.skipWork()) return a.code(0);
-    DocumentRecord* doc = FindDocument(GetData());
-    if (!doc) return a.code(standin::code::UnknownDocument);
+    DocumentRecord* doc = FindDocument(data);
+    if (!doc) return a.code(kUnknownDocument);
     doc->filePath = T(path);
     return a.code(0);
 }
 
-VOKTResult VOKTDocument::SetType(const char* type) {
-    Answer a = {Enter(call::VOKTDocument_SetType, {W(GetData())}, {T(type)})};
+long DocumentSetType(void* data, const char* type) {
+    Answer a = {Enter("VOKTDocument::SetType", {W(data)}, {T(type)})};
     if (a.skipWork()) return a.code(0);
-    DocumentRecord* doc = FindDocument(GetData());
-    if (!doc) return a.code(standin::code::UnknownDocument);
+    DocumentRecord* doc = FindDocument(data);
+    if (!doc) return a.code(kUnknownDocument);
     doc->documentType = T(type);
     return a.code(0);
 }
 
-VOKTResult VOKTDocument::GetUnit(VOKTUnit& unit) const {
-    Answer a = {Enter(call::VOKTDocument_GetUnit, {W(GetData()), W(&unit)})};
+long DocumentGetUnit(void* data, VOKTUnit& unit) {
+    Answer a = {Enter("VOKTDocument::GetUnit", {W(data), W(&unit)})};
     if (a.skipWork()) return a.code(0);
-    DocumentRecord* doc = FindDocument(GetData());
-    if (!doc) return a.code(standin::code::UnknownDocument);
+    DocumentRecord* doc = FindDocument(data);
+    if (!doc) return a.code(kUnknownDocument);
     unit.kind = doc->unitKind;
     unit.scale = doc->unitScale;
     return a.code(0);
 }
 
-VOKTResult VOKTDocument::SetUnit(const VOKTUnit& unit) {
-    Answer a = {Enter(call::VOKTDocument_SetUnit, {W(GetData()), W(unit.kind)})};
+long DocumentSetUnit(void* data, const VOKTUnit& unit) {
+    Answer a = {Enter("VOKTDocument::SetUnit", {W(data), W(unit.kind)})};
     if (a.skipWork()) return a.code(0);
-    DocumentRecord* doc = FindDocument(GetData());
-    if (!doc) return a.code(standin::code::UnknownDocument);
+    DocumentRecord* doc = FindDocument(data);
+    if (!doc) return a.code(kUnknownDocument);
     doc->unitKind = unit.kind;
     doc->unitScale = unit.scale;
     return a.code(0);
 }
 
-VOKTResult VOKTDocument::GetHeaderInfo(VOKTDocumentHeaderInfo& info) const {
-    Answer a = {Enter(call::VOKTDocument_GetHeaderInfo, {W(GetData()), W(&info)})};
+long DocumentGetHeaderInfo(void* data, VOKTDocumentHeaderInfo& info) {
+    Answer a = {Enter("VOKTDocument::GetHeaderInfo", {W(data), W(&info)})};
     if (a.skipWork()) return a.code(0);
-    DocumentRecord* doc = FindDocument(GetData());
-    if (!doc) return a.code(standin::code::UnknownDocument);
+    DocumentRecord* doc = FindDocument(data);
+    if (!doc) return a.code(kUnknownDocument);
     info.version = 1;
     info.author = "stand-in host";
     return a.code(0);
+}
+
+}  // namespace standin_merix
+
+VOKTDocument::VOKTDocument(const char* documentType, const void* reserved, const char* nativeDataType) {
+    standin_merix::SetDataQuietly(*this, standin_merix::BeginDocument(documentType, reserved, nativeDataType));
+}
+
+VOKTDocument::~VOKTDocument() { standin_merix::EndDocument(GetData()); }
+
+VOKTResult VOKTDocument::SetFilePath(const unsigned short* path) { return standin_merix::DocumentSetFilePath(GetData(), path); }
+VOKTResult VOKTDocument::SetFilePath(const char* path) { return standin_merix::DocumentSetFilePath(GetData(), path); }
+VOKTResult VOKTDocument::SetType(const char* type) { return standin_merix::DocumentSetType(GetData(), type); }
+VOKTResult VOKTDocument::GetUnit(VOKTUnit& unit) const { return standin_merix::DocumentGetUnit(GetData(), unit); }
+VOKTResult VOKTDocument::SetUnit(const VOKTUnit& unit) { return standin_merix::DocumentSetUnit(GetData(), unit); }
+VOKTResult VOKTDocument::GetHeaderInfo(VOKTDocumentHeaderInfo& info) const {
+    return standin_merix::DocumentGetHeaderInfo(GetData(), info);
 }

@@ -1,3 +1,4 @@
+#include "MemberCalls.h"
 #include "QuietData.h"
 #include "VOKTMerix.h"
 #include "World.h"
@@ -13,21 +14,25 @@ VOKTObject::VOKTObject() : data_(nullptr) {}
 
 VOKTObject::~VOKTObject() {}
 
-bool VOKTObject::IsValid() const {
-    Armed armed = Enter(call::VOKTObject_IsValid, {W(this), W(data_)});
-    if (armed.is(standin::FaultKind::Fail)) return false;
-    if (armed.is(standin::FaultKind::Code)) return armed.fault.code != 0;
-    return data_ != nullptr;
-}
+bool VOKTObject::IsValid() const { return standin_merix::ObjectIsValid(this, data_); }
 
 void* VOKTObject::GetData() const { return data_; }
 
 void VOKTObject::SetData(void* data) {
-    if (!quiet) Enter(call::VOKTObject_SetData, {W(this), W(data)});
+    if (!quiet) standin_merix::NoteSetData(this, data);
     data_ = data;
 }
 
 namespace standin_merix {
+
+bool ObjectIsValid(const void* self, void* data) {
+    Armed armed = Enter("VOKTObject::IsValid", {W(self), W(data)});
+    if (armed.is(standin::FaultKind::Fail)) return false;
+    if (armed.is(standin::FaultKind::Code)) return armed.fault.code != 0;
+    return data != nullptr;
+}
+
+void NoteSetData(const void* self, void* data) { Enter("VOKTObject::SetData", {W(self), W(data)}); }
 
 void SetDataQuietly(VOKTObject& object, void* data) {
     quiet = true;

@@ -1,23 +1,34 @@
+#include "MemberCalls.h"
 #include "VOKTMerix.h"
 #include "World.h"
 
 using namespace standin::world;
 namespace call = standin::call;
 
-VOKTValue::VOKTValue() {
-    Enter(call::VOKTValue_Constructor, {W(this)});
-    Track(Kind::Value, this);
+namespace standin_merix {
+
+void BeginValue(const void* self) {
+    Enter("VOKTValue::VOKTValue", {W(self)});
+    Track(Kind::Value, self);
 }
 
-VOKTValue::~VOKTValue() {
-    EnterNoThrow(call::VOKTValue_Destructor, {W(this)});
-    Untrack(Kind::Value, this, call::VOKTValue_Destructor);
+void EndValue(const void* self) {
+    EnterNoThrow("VOKTValue::~VOKTValue", {W(self)});
+    Untrack(Kind::Value, self, "VOKTValue::~VOKTValue");
 }
 
 // The type handle that VOKTCDocument_GetNativeData hands out is the address
 // of the type's text, so the handle is the text.
-VOKTValue::operator const char*() const {
-    Armed armed = Enter(call::VOKTValue_TypeName, {W(this), W(GetData())});
+const char* ValueTypeName(const void* self, void* data) {
+    Armed armed = Enter("VOKTValue::operator const char*", {W(self), W(data)});
     if (armed.is(standin::FaultKind::Null)) return nullptr;
-    return static_cast<const char*>(GetData());
+    return static_cast<const char*>(data);
 }
+
+}  // namespace standin_merix
+
+VOKTValue::VOKTValue() { standin_merix::BeginValue(this); }
+
+VOKTValue::~VOKTValue() { standin_merix::EndValue(this); }
+
+VOKTValue::operator const char*() const { return standin_merix::ValueTypeName(this, GetData()); }

@@ -1,3 +1,4 @@
+#include "MemberCalls.h"
 #include "VOKTop.h"
 #include "World.h"
 
@@ -8,8 +9,10 @@ VOKTopObject::VOKTopObject() : impl_(nullptr) {}
 
 VOKTopObject::~VOKTopObject() {}
 
+void standin_top::NoteSetImpl(const void* self, void* impl) { Enter("VOKTopObject::SetImpl", {W(self), W(impl)}); }
+
 void VOKTopObject::SetImpl(void* impl) {
-    Enter(call::VOKTopObject_SetImpl, {W(this), W(impl)});
+    standin_top::NoteSetImpl(this, impl);
     impl_ = impl;
 }
 

@@ -1,4 +1,5 @@
 #include "AdoptPayload.h"
+#include "MemberCalls.h"
 #include "VOKTop.h"
 #include "World.h"
 
@@ -6,8 +7,6 @@ using namespace standin::world;
 namespace call = standin::call;
 
 namespace {
-
-thread_local void* adopted = nullptr;
 
 const void* ReadPayload(const VOKTopVisuData& data) { return data.GetPayload(); }
 
@@ -17,12 +16,18 @@ const bool registered = (SetVisuDataReader(&ReadPayload), true);
 
 namespace standin_top {
 
-void AdoptNext(void* payload) { adopted = payload; }
+void* CopyVisuData(const void* payload) { return CopyVisuPayload(payload, Kind::VisuPayload); }
 
-void* TakeAdopted() {
-    void* p = adopted;
-    adopted = nullptr;
-    return p;
+void* AssignVisuData(const void* self, const void* other, const void* otherPayload, void* old) {
+    Enter("VOKTopVisuData::operator=", {W(self), W(other)});
+    void* copy = CopyVisuPayload(otherPayload, Kind::VisuPayload);
+    FreeVisuPayload(old, Kind::VisuPayload, "VOKTopVisuData::operator=");
+    return copy;
+}
+
+void EndVisuData(const void* self, void* payload) {
+    EnterNoThrow("VOKTopVisuData::~VOKTopVisuData", {W(self)});
+    FreeVisuPayload(payload, Kind::VisuPayload, "VOKTopVisuData::~VOKTopVisuData");
 }
 
 }  // namespace standin_top
@@ -30,20 +35,13 @@ void* TakeAdopted() {
 VOKTopVisuData::VOKTopVisuData() : payload_(standin_top::TakeAdopted()) {}
 
 // Not journaled: copy elision makes the number of copies unpredictable.
-VOKTopVisuData::VOKTopVisuData(const VOKTopVisuData& other)
-    : payload_(CopyVisuPayload(other.payload_, Kind::VisuPayload)) {}
+VOKTopVisuData::VOKTopVisuData(const VOKTopVisuData& other) : payload_(standin_top::CopyVisuData(other.payload_)) {}
 
 VOKTopVisuData& VOKTopVisuData::operator=(const VOKTopVisuData& other) {
-    Enter(call::VOKTopVisuData_Assign, {W(this), W(&other)});
-    void* copy = CopyVisuPayload(other.payload_, Kind::VisuPayload);
-    FreeVisuPayload(payload_, Kind::VisuPayload, call::VOKTopVisuData_Assign);
-    payload_ = copy;
+    payload_ = standin_top::AssignVisuData(this, &other, other.payload_, payload_);
     return *this;
 }
 
-VOKTopVisuData::~VOKTopVisuData() {
-    EnterNoThrow(call::VOKTopVisuData_Destructor, {W(this)});
-    FreeVisuPayload(payload_, Kind::VisuPayload, call::VOKTopVisuData_Destructor);
-}
+VOKTopVisuData::~VOKTopVisuData() { standin_top::EndVisuData(this, payload_); }
 
 void* VOKTopVisuData::GetPayload() const { return payload_; }

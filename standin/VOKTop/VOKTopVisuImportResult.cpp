@@ -1,26 +1,40 @@
 #include "AdoptPayload.h"
+#include "MemberCalls.h"
 #include "VOKTop.h"
 #include "World.h"
 
 using namespace standin::world;
 namespace call = standin::call;
 
-VOKTopVisuImportResult::VOKTopVisuImportResult() {
-    Enter(call::VOKTopVisuImportResult_Constructor, {W(this)});
-    Track(Kind::ImportResult, this);
+namespace standin_top {
+
+void BeginImportResult(const void* self) {
+    Enter("VOKTopVisuImportResult::VOKTopVisuImportResult", {W(self)});
+    Track(Kind::ImportResult, self);
 }
 
-// Frees the visualization handle it was given; FreeVisuPayload reports one
-// that is not live and leaves it alone.
+// FreeVisuPayload reports a handle that is not live and leaves it alone.
+void EndImportResult(const void* self, void* impl) {
+    EnterNoThrow("VOKTopVisuImportResult::~VOKTopVisuImportResult", {W(self), W(impl)});
+    FreeVisuPayload(impl, Kind::VisuHandle, "VOKTopVisuImportResult::~VOKTopVisuImportResult");
+    Untrack(Kind::ImportResult, self, "VOKTopVisuImportResult::~VOKTopVisuImportResult");
+}
+
+void* ImportResultData(const void* self, void* impl) {
+    Enter("VOKTopVisuImportResult::GetVisualizationData", {W(self), W(impl)});
+    return CopyVisuPayload(impl, Kind::VisuPayload);
+}
+
+}  // namespace standin_top
+
+VOKTopVisuImportResult::VOKTopVisuImportResult() { standin_top::BeginImportResult(this); }
+
 VOKTopVisuImportResult::~VOKTopVisuImportResult() {
-    EnterNoThrow(call::VOKTopVisuImportResult_Destructor, {W(this), W(impl_)});
-    FreeVisuPayload(impl_, Kind::VisuHandle, call::VOKTopVisuImportResult_Destructor);
+    standin_top::EndImportResult(this, impl_);
     impl_ = nullptr;
-    Untrack(Kind::ImportResult, this, call::VOKTopVisuImportResult_Destructor);
 }
 
 VOKTopVisuData VOKTopVisuImportResult::GetVisualizationData() {
-    Enter(call::VOKTopVisuImportResult_GetVisualizationData, {W(this), W(impl_)});
-    standin_top::AdoptNext(CopyVisuPayload(impl_, Kind::VisuPayload));
+    standin_top::AdoptNext(standin_top::ImportResultData(this, impl_));
     return VOKTopVisuData();
 }

@@ -25,6 +25,11 @@ const void* LastThrownAddress() {
     return S().lastThrown;
 }
 
+void world::NoteThrown(const void* address) {
+    Lock lock(S().mutex);
+    S().lastThrown = address;
+}
+
 std::size_t ThrowCount() {
     Lock lock(S().mutex);
     return S().throwCount;

@@ -30,6 +30,10 @@ VOKTSTANDIN_API Armed Enter(const char* name, std::initializer_list<std::uintptr
 VOKTSTANDIN_API Armed EnterNoThrow(const char* name, std::initializer_list<std::uintptr_t> words = {},
                                    std::initializer_list<std::string> texts = {});
 
+// Makes address the last thrown host exception without counting another throw:
+// a bridge to another ABI throws its own object for the one it caught.
+VOKTSTANDIN_API void NoteThrown(const void* address);
+
 // Appends a word to the journal entry of the call in progress, for what the
 // call handed out (a token, a handle) so that tests can follow it.
 VOKTSTANDIN_API void NoteResult(std::uintptr_t word);
