@@ -19,8 +19,14 @@ set(CMAKE_AR llvm-lib${VOKTP_LLVM_SUFFIX})
 set(CMAKE_RC_COMPILER llvm-rc${VOKTP_LLVM_SUFFIX})
 set(CMAKE_MT llvm-mt${VOKTP_LLVM_SUFFIX})
 
-# No system root: nothing of the host system's headers or libraries belongs here.
+# No system root: nothing of the host system's headers or libraries belongs
+# here. Installed in a package (share/VOKTParasolid), the package's prefix is
+# the cross root, so that find_package(VOKTParasolid) finds it there.
 set(CMAKE_FIND_ROOT_PATH /nonexistent)
+get_filename_component(_voktp_package_prefix "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
+if(EXISTS "${_voktp_package_prefix}/lib/cmake/VOKTParasolid/VOKTParasolidConfig.cmake")
+    set(CMAKE_FIND_ROOT_PATH "${_voktp_package_prefix}")
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
@@ -51,4 +57,6 @@ endforeach()
 # The dynamic runtime (/MD); no flag names a static one.
 set(CMAKE_MSVC_RUNTIME_LIBRARY MultiThreadedDLL)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)
+# The launcher puts the DLLs on wine's path: in the tree the mingw runtime of
+# the stand-ins' bridge, installed the package's bin/.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
