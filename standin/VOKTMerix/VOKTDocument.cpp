@@ -25,64 +25,64 @@ struct Answer {
 namespace standin_merix {
 
 void* BeginDocument(const char* documentType, const void* reserved, const char* nativeDataType) {
-    Enter("VOKTDocument::VOKTDocument", {W(reserved)}, {T(documentType), T(nativeDataType)});
+    Enter(call::VOKTDocument_Constructor, {W(reserved)}, {T(documentType), T(nativeDataType)});
     return NewDocument(documentType, nativeDataType);
 }
 
-void EndDocument(void* data) { EnterNoThrow("VOKTDocument::~VOKTDocument", {W(data)}); }
+void EndDocument(void* data) { EnterNoThrow(call::VOKTDocument_Destructor, {W(data)}); }
 
 long DocumentSetFilePath(void* data, const unsigned short* path) {
-    Answer a = {Enter("VOKTDocument::SetFilePath:u16", {W(data)}, {T(path)})};
+    Answer a = {Enter(call::VOKTDocument_SetFilePath_u16, {W(data)}, {T(path)})};
     if (a.skipWork()) return a.code(0);
     DocumentRecord* doc = FindDocument(data);
-    if (!doc) return a.code(kUnknownDocument);
+    if (!doc) return a.code(standin::code::UnknownDocument);
     doc->filePath = T(path);
     return a.code(0);
 }
 
 long DocumentSetFilePath(void* data, const char* path) {
-    Answer a = {Enter("VOKTDocument::SetFilePath", {W(data)}, {T(path)})};
+    Answer a = {Enter(call::VOKTDocument_SetFilePath, {W(data)}, {T(path)})};
     if (a.skipWork()) return a.code(0);
     DocumentRecord* doc = FindDocument(data);
-    if (!doc) return a.code(kUnknownDocument);
+    if (!doc) return a.code(standin::code::UnknownDocument);
     doc->filePath = T(path);
     return a.code(0);
 }
 
 long DocumentSetType(void* data, const char* type) {
-    Answer a = {Enter("VOKTDocument::SetType", {W(data)}, {T(type)})};
+    Answer a = {Enter(call::VOKTDocument_SetType, {W(data)}, {T(type)})};
     if (a.skipWork()) return a.code(0);
     DocumentRecord* doc = FindDocument(data);
-    if (!doc) return a.code(kUnknownDocument);
+    if (!doc) return a.code(standin::code::UnknownDocument);
     doc->documentType = T(type);
     return a.code(0);
 }
 
 long DocumentGetUnit(void* data, VOKTUnit& unit) {
-    Answer a = {Enter("VOKTDocument::GetUnit", {W(data), W(&unit)})};
+    Answer a = {Enter(call::VOKTDocument_GetUnit, {W(data), W(&unit)})};
     if (a.skipWork()) return a.code(0);
     DocumentRecord* doc = FindDocument(data);
-    if (!doc) return a.code(kUnknownDocument);
+    if (!doc) return a.code(standin::code::UnknownDocument);
     unit.kind = doc->unitKind;
     unit.scale = doc->unitScale;
     return a.code(0);
 }
 
 long DocumentSetUnit(void* data, const VOKTUnit& unit) {
-    Answer a = {Enter("VOKTDocument::SetUnit", {W(data), W(unit.kind)})};
+    Answer a = {Enter(call::VOKTDocument_SetUnit, {W(data), W(unit.kind)})};
     if (a.skipWork()) return a.code(0);
     DocumentRecord* doc = FindDocument(data);
-    if (!doc) return a.code(kUnknownDocument);
+    if (!doc) return a.code(standin::code::UnknownDocument);
     doc->unitKind = unit.kind;
     doc->unitScale = unit.scale;
     return a.code(0);
 }
 
 long DocumentGetHeaderInfo(void* data, VOKTDocumentHeaderInfo& info) {
-    Answer a = {Enter("VOKTDocument::GetHeaderInfo", {W(data), W(&info)})};
+    Answer a = {Enter(call::VOKTDocument_GetHeaderInfo, {W(data), W(&info)})};
     if (a.skipWork()) return a.code(0);
     DocumentRecord* doc = FindDocument(data);
-    if (!doc) return a.code(kUnknownDocument);
+    if (!doc) return a.code(standin::code::UnknownDocument);
     info.version = 1;
     info.author = "stand-in host";
     return a.code(0);

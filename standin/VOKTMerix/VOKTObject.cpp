@@ -26,13 +26,13 @@ void VOKTObject::SetData(void* data) {
 namespace standin_merix {
 
 bool ObjectIsValid(const void* self, void* data) {
-    Armed armed = Enter("VOKTObject::IsValid", {W(self), W(data)});
+    Armed armed = Enter(call::VOKTObject_IsValid, {W(self), W(data)});
     if (armed.is(standin::FaultKind::Fail)) return false;
     if (armed.is(standin::FaultKind::Code)) return armed.fault.code != 0;
     return data != nullptr;
 }
 
-void NoteSetData(const void* self, void* data) { Enter("VOKTObject::SetData", {W(self), W(data)}); }
+void NoteSetData(const void* self, void* data) { Enter(call::VOKTObject_SetData, {W(self), W(data)}); }
 
 void SetDataQuietly(VOKTObject& object, void* data) {
     quiet = true;

@@ -8,19 +8,19 @@ namespace call = standin::call;
 namespace standin_merix {
 
 void BeginValue(const void* self) {
-    Enter("VOKTValue::VOKTValue", {W(self)});
+    Enter(call::VOKTValue_Constructor, {W(self)});
     Track(Kind::Value, self);
 }
 
 void EndValue(const void* self) {
-    EnterNoThrow("VOKTValue::~VOKTValue", {W(self)});
-    Untrack(Kind::Value, self, "VOKTValue::~VOKTValue");
+    EnterNoThrow(call::VOKTValue_Destructor, {W(self)});
+    Untrack(Kind::Value, self, call::VOKTValue_Destructor);
 }
 
 // The type handle that VOKTCDocument_GetNativeData hands out is the address
 // of the type's text, so the handle is the text.
 const char* ValueTypeName(const void* self, void* data) {
-    Armed armed = Enter("VOKTValue::operator const char*", {W(self), W(data)});
+    Armed armed = Enter(call::VOKTValue_TypeName, {W(self), W(data)});
     if (armed.is(standin::FaultKind::Null)) return nullptr;
     return static_cast<const char*>(data);
 }

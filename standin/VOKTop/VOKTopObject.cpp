@@ -9,7 +9,7 @@ VOKTopObject::VOKTopObject() : impl_(nullptr) {}
 
 VOKTopObject::~VOKTopObject() {}
 
-void standin_top::NoteSetImpl(const void* self, void* impl) { Enter("VOKTopObject::SetImpl", {W(self), W(impl)}); }
+void standin_top::NoteSetImpl(const void* self, void* impl) { Enter(call::VOKTopObject_SetImpl, {W(self), W(impl)}); }
 
 void VOKTopObject::SetImpl(void* impl) {
     standin_top::NoteSetImpl(this, impl);

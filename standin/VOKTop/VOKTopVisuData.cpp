@@ -19,15 +19,15 @@ namespace standin_top {
 void* CopyVisuData(const void* payload) { return CopyVisuPayload(payload, Kind::VisuPayload); }
 
 void* AssignVisuData(const void* self, const void* other, const void* otherPayload, void* old) {
-    Enter("VOKTopVisuData::operator=", {W(self), W(other)});
+    Enter(call::VOKTopVisuData_Assign, {W(self), W(other)});
     void* copy = CopyVisuPayload(otherPayload, Kind::VisuPayload);
-    FreeVisuPayload(old, Kind::VisuPayload, "VOKTopVisuData::operator=");
+    FreeVisuPayload(old, Kind::VisuPayload, call::VOKTopVisuData_Assign);
     return copy;
 }
 
 void EndVisuData(const void* self, void* payload) {
-    EnterNoThrow("VOKTopVisuData::~VOKTopVisuData", {W(self)});
-    FreeVisuPayload(payload, Kind::VisuPayload, "VOKTopVisuData::~VOKTopVisuData");
+    EnterNoThrow(call::VOKTopVisuData_Destructor, {W(self)});
+    FreeVisuPayload(payload, Kind::VisuPayload, call::VOKTopVisuData_Destructor);
 }
 
 }  // namespace standin_top

@@ -9,19 +9,19 @@ namespace call = standin::call;
 namespace standin_top {
 
 void BeginImportResult(const void* self) {
-    Enter("VOKTopVisuImportResult::VOKTopVisuImportResult", {W(self)});
+    Enter(call::VOKTopVisuImportResult_Constructor, {W(self)});
     Track(Kind::ImportResult, self);
 }
 
 // FreeVisuPayload reports a handle that is not live and leaves it alone.
 void EndImportResult(const void* self, void* impl) {
-    EnterNoThrow("VOKTopVisuImportResult::~VOKTopVisuImportResult", {W(self), W(impl)});
-    FreeVisuPayload(impl, Kind::VisuHandle, "VOKTopVisuImportResult::~VOKTopVisuImportResult");
-    Untrack(Kind::ImportResult, self, "VOKTopVisuImportResult::~VOKTopVisuImportResult");
+    EnterNoThrow(call::VOKTopVisuImportResult_Destructor, {W(self), W(impl)});
+    FreeVisuPayload(impl, Kind::VisuHandle, call::VOKTopVisuImportResult_Destructor);
+    Untrack(Kind::ImportResult, self, call::VOKTopVisuImportResult_Destructor);
 }
 
 void* ImportResultData(const void* self, void* impl) {
-    Enter("VOKTopVisuImportResult::GetVisualizationData", {W(self), W(impl)});
+    Enter(call::VOKTopVisuImportResult_GetVisualizationData, {W(self), W(impl)});
     return CopyVisuPayload(impl, Kind::VisuPayload);
 }
 
