@@ -1,16 +1,12 @@
 #include "Check.h"
 
+#include "Console.h"
 #include "VOKTStandinControl.h"
 
-extern "C" {
-__declspec(dllimport) void* __cdecl __acrt_iob_func(unsigned index);
-__declspec(dllimport) int __cdecl __stdio_common_vfprintf(unsigned long long options, void* stream,
-                                                          const char* format, void* locale,
-                                                          __builtin_va_list arguments);
-__declspec(dllimport) int __cdecl fflush(void* stream);
-}
-
 namespace check {
+
+using standin::Print;
+
 namespace {
 
 Case* cases = nullptr;
@@ -51,14 +47,6 @@ Register::Register(Case& c) {
 }
 
 Case* Registered() { return cases; }
-
-void Print(const char* format, ...) {
-    __builtin_va_list arguments;
-    __builtin_va_start(arguments, format);
-    __stdio_common_vfprintf(0, __acrt_iob_func(1), format, nullptr, arguments);
-    __builtin_va_end(arguments);
-    fflush(__acrt_iob_func(1));
-}
 
 void Fail(const char* file, int line, const char* what) {
     Print("  %s:%d: failed: %s\n", file, line, what);

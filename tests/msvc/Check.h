@@ -37,8 +37,6 @@ Case* Registered();
 void Fail(const char* file, int line, const char* what);
 void Fail(const char* file, int line, const char* what, long actual, long expected);
 
-void Print(const char* format, ...);
-
 template <class T>
 long AsLong(T value) {
     return (long)value;

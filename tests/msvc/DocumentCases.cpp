@@ -41,7 +41,7 @@ VOKTP_CASE(DocumentFromTagsHandsThemBack) {
         VOKTP_CHECK(standin::BoundRecord(document.GetData()) != nullptr);
     }
     VOKTP_CHECK(kit::BracketsClosed());
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTZarnSystem_Deactivate"), 3);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTZarnSystem_Deactivate), 3);
 }
 
 VOKTP_CASE(DocumentFilledByTheHostReadDetachedVisualized) {
@@ -56,7 +56,7 @@ VOKTP_CASE(DocumentFilledByTheHostReadDetachedVisualized) {
 
     VOKTP_CHECK_EQ(Code(document.DetachEntities()), ResultSuccess);
     VOKTP_CHECK(standin::IsDetached(document.GetData()));
-    VOKTP_CHECK_EQ(Code(document.GetParts(count, tags)), 0x01000004);
+    VOKTP_CHECK_EQ(Code(document.GetParts(count, tags)), standin::code::NoNativeData);
     VOKTP_CHECK_EQ(count, 0);
 
     VOKTopVisuData visu;
@@ -69,12 +69,12 @@ VOKTP_CASE(DocumentFilledByTheHostReadDetachedVisualized) {
 
 VOKTP_CASE(DocumentInvalidOrUnknown) {
     VOKTParasolidDocument document(3, kTags);
-    standin::ScriptFault("VOKTObject::IsValid", standin::Fault::Fail());
+    standin::ScriptFault(standin::call::VOKTObject_IsValid, standin::Fault::Fail());
     int count = -1;
     const int* tags = kTags;
     VOKTP_CHECK_EQ(Code(document.GetParts(count, tags)), ResultInvalidObject);
     VOKTP_CHECK(count == -1 && tags == kTags);
-    standin::ScriptFault("VOKTCDocument_DetachNativeData", standin::Fault::Fail(0x01000009));
+    standin::ScriptFault(standin::call::VOKTCDocument_DetachNativeData, standin::Fault::Fail(0x01000009));
     VOKTP_CHECK_EQ(Code(document.DetachEntities()), 0x01000009);
 }
 
@@ -106,7 +106,7 @@ VOKTP_CASE(InheritedOperationsThroughTheBase) {
     VOKTP_CHECK_EQ(Code(base.SetFilePath("C:/parts/a.x_t")), ResultSuccess);
     VOKTP_CHECK(kit::SameText(document.GetData(), "C:/parts/a.x_t", standin::DocumentFilePath));
     VOKTP_CHECK_EQ(Code(base.SetFilePath(wide)), ResultSuccess);
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTDocument::SetFilePath:u16"), 1);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTDocument_SetFilePath_u16), 1);
     VOKTP_CHECK_EQ(Code(base.SetType("Parasolid")), ResultSuccess);
     VOKTUnit unit = {3, 25.4};
     VOKTP_CHECK_EQ(Code(base.SetUnit(unit)), ResultSuccess);
@@ -116,7 +116,7 @@ VOKTP_CASE(InheritedOperationsThroughTheBase) {
     VOKTDocumentHeaderInfo info = {0, nullptr};
     VOKTP_CHECK_EQ(Code(base.GetHeaderInfo(info)), ResultSuccess);
     VOKTP_CHECK(info.version == 1 && kit::SameText(info.author, "stand-in host"));
-    standin::ScriptFault("VOKTDocument::SetType", standin::Fault::Code(0x01000007));
+    standin::ScriptFault(standin::call::VOKTDocument_SetType, standin::Fault::Code(0x01000007));
     VOKTP_CHECK_EQ(Code(base.SetType("x")), 0x01000007);
 }
 
@@ -134,7 +134,7 @@ VOKTP_CASE(ClientClassCalledThroughTheVftableDeletedThroughTheBase) {
     VOKTDocument* base = client;
     delete base;
     VOKTP_CHECK(destroyed);
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTDocument::~VOKTDocument"), 1);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTDocument_Destructor), 1);
     VOKTP_CHECK(kit::BracketsClosed());
 }
 
@@ -146,6 +146,6 @@ VOKTP_CASE(DocumentArraysMadeAndFreedByTheClient) {
     VOKTP_CHECK(documents[0].GetData() != documents[2].GetData());
     VOKTP_CHECK(documents[2].IsValid());
     delete[] documents;
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTDocument::~VOKTDocument"), 3);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTDocument_Destructor), 3);
     VOKTP_CHECK(kit::BracketsClosed());
 }

@@ -62,7 +62,7 @@ VOKTP_CASE(EmptyListsAndMissingArguments) {
     VOKTP_CHECK(count == 0 && filters == nullptr);
     VOKTP_CHECK(!api_get_parasolid_layers(nullptr, &layers));
     VOKTP_CHECK(!api_get_parasolid_layerfilters(&count, nullptr));
-    standin::ScriptFault("VOKTopParasolidC_GetParasolidLayers", standin::Fault::Fail());
+    standin::ScriptFault(standin::call::VOKTopParasolidC_GetParasolidLayers, standin::Fault::Fail());
     VOKTP_CHECK(!api_get_parasolid_layers(&count, &layers));
     VOKTP_CHECK(layers == nullptr);
 }

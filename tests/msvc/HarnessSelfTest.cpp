@@ -2,6 +2,7 @@
 // must report, the case named Passes... has none. The program answers 0 only
 // when every case came out as its name says.
 #include "Check.h"
+#include "Console.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandinControl.h"
 #include "VOKTopParasolidC.h"
@@ -20,7 +21,7 @@ VOKTP_CASE(FailsOnAWrongRelease) {
 
 VOKTP_CASE(FailsOnAnEscapedHostException) {
     VOKTParasolidLayer layer;
-    standin::ScriptFault("VOKTopParasolidC_SetCurrent", standin::Fault::Throw(5));
+    standin::ScriptFault(standin::call::VOKTopParasolidC_SetCurrent, standin::Fault::Throw(5));
     layer.SetCurrent(true);
 }
 
@@ -34,10 +35,10 @@ int main() {
     for (const check::Case* c = check::Registered(); c; c = c->next) {
         bool mustFail = c->name[0] == 'F';
         bool failed = check::Run(*c) != 0;
-        check::Print("%s %s: %s\n", failed == mustFail ? "[ ok ]" : "[WRONG]", c->name,
+        standin::Print("%s %s: %s\n", failed == mustFail ? "[ ok ]" : "[WRONG]", c->name,
                      failed ? "reported failing" : "reported passing");
         if (failed != mustFail) ++wrong;
     }
-    check::Print("harness self-test: %d wrong\n", wrong);
+    standin::Print("harness self-test: %d wrong\n", wrong);
     return wrong == 0 ? 0 : 1;
 }

@@ -21,7 +21,7 @@ bool ThrowsHostException(long id, Call call) {
 
 VOKTP_CASE(ThrowFromAForwardingOperation) {
     VOKTParasolidLayer layer;
-    standin::ScriptFault("VOKTopParasolidC_GetLayerId", standin::Fault::Throw(41));
+    standin::ScriptFault(standin::call::VOKTopParasolidC_GetLayerId, standin::Fault::Throw(41));
     int id = 9;
     VOKTP_CHECK(ThrowsHostException(41, [&] { layer.GetLayerId(id); }));
     VOKTP_CHECK_EQ(id, 9);
@@ -33,16 +33,16 @@ VOKTP_CASE(ThrowFromADocumentOperationClosesTheBracketOnce) {
     VOKTParasolidDocument document;
     const int hostTags[1] = {5};
     standin::BindNativeData(document.GetData(), 1, hostTags, "ZEMBMILPart");
-    standin::ScriptFault("VOKTCDocument_GetNativeData", standin::Fault::Throw(42));
+    standin::ScriptFault(standin::call::VOKTCDocument_GetNativeData, standin::Fault::Throw(42));
     int count = -1;
     const int* tags = nullptr;
     VOKTP_CHECK(ThrowsHostException(42, [&] { document.GetParts(count, tags); }));
     VOKTP_CHECK(count == -1 && tags == nullptr);
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTZarnSystem_Deactivate"), 2);
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTZarnSystem_Reactivate"), 2);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTZarnSystem_Deactivate), 2);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTZarnSystem_Reactivate), 2);
     VOKTP_CHECK_EQ(standin::LiveObjects().tokens, 0);
     // Visualization: the import result and the values made inside go too.
-    standin::ScriptFault("VOKTopVisuImportResult::GetVisualizationData", standin::Fault::Throw(43));
+    standin::ScriptFault(standin::call::VOKTopVisuImportResult_GetVisualizationData, standin::Fault::Throw(43));
     VOKTopVisuData visu;
     try {
         document.GetVisualizationData(visu);
@@ -60,7 +60,7 @@ VOKTP_CASE(ThrowMidwayThroughAListRead) {
     VOKTParasolidLayer** written = mine;
     VOKTP_CHECK(api_set_parasolid_layers(3, written));
     // The second wrapper's constructor throws.
-    standin::ScriptFault("VOKTopParasolidC_CreateLayerObject", standin::Fault::Throw(44), 2);
+    standin::ScriptFault(standin::call::VOKTopParasolidC_CreateLayerObject, standin::Fault::Throw(44), 2);
     int count = 0;
     VOKTParasolidLayer** read = nullptr;
     VOKTP_CHECK(ThrowsHostException(44, [&] { api_get_parasolid_layers(&count, &read); }));

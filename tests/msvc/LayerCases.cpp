@@ -71,15 +71,15 @@ VOKTP_CASE(LayerEditsReachTheCLayer) {
 // layer wrote into the caller's own variable.
 VOKTP_CASE(LayerFailureLeavesWhatTheCLayerWrote) {
     VOKTParasolidLayer layer;
-    const char* const names[] = {"VOKTopParasolidC_GetLayerId", "VOKTopParasolidC_GetNumberOfEntities",
-                                 "VOKTopParasolidC_GetEntityAt"};
+    const char* const names[] = {standin::call::VOKTopParasolidC_GetLayerId, standin::call::VOKTopParasolidC_GetNumberOfEntities,
+                                 standin::call::VOKTopParasolidC_GetEntityAt};
     for (const char* name : names) standin::ScriptFault(name, standin::Fault::FailWriting(0x5A5A));
     int id = 1, count = 2, entity = 3;
     VOKTP_CHECK_EQ(Code(layer.GetLayerId(id)), ResultFailure);
     VOKTP_CHECK_EQ(Code(layer.GetNumberOfEntities(count)), ResultFailure);
     VOKTP_CHECK_EQ(Code(layer.GetEntityAt(0, entity)), ResultFailure);
     VOKTP_CHECK(id == 0x5A5A && count == 0x5A5A && entity == 0x5A5A);
-    standin::ScriptFault("VOKTopParasolidC_SetLayerId", standin::Fault::Fail());
+    standin::ScriptFault(standin::call::VOKTopParasolidC_SetLayerId, standin::Fault::Fail());
     VOKTP_CHECK_EQ(Code(layer.SetLayerId(9)), ResultFailure);
 }
 
@@ -91,24 +91,24 @@ VOKTP_CASE(LayerNamesAreTheClientsToDelete) {
     VOKTP_CHECK_EQ(Code(layer.GetLayerName(name16)), ResultSuccess);
     VOKTP_CHECK(kit::SameText(static_cast<const unsigned short*>(name16), wide));
     delete[] name16;
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTopParasolidC_ReleaseCharData:u16"), 1);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTopParasolidC_ReleaseCharData_u16), 1);
 
     VOKTP_CHECK_EQ(Code(layer.SetLayerName("")), ResultSuccess);
     char* name8 = nullptr;
     VOKTP_CHECK_EQ(Code(layer.GetLayerName(name8)), ResultSuccess);
     VOKTP_CHECK(name8 != nullptr && name8[0] == 0);
     delete[] name8;
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTopParasolidC_ReleaseCharData"), 1);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTopParasolidC_ReleaseCharData), 1);
 
     // Failure and a null string leave the caller's variable alone.
     char keep[] = "mine";
     char* untouched = keep;
-    standin::ScriptFault("VOKTopParasolidC_GetLayerName", standin::Fault::Fail());
+    standin::ScriptFault(standin::call::VOKTopParasolidC_GetLayerName, standin::Fault::Fail());
     VOKTP_CHECK_EQ(Code(layer.GetLayerName(untouched)), ResultFailure);
-    standin::ScriptFault("VOKTopParasolidC_GetLayerName", standin::Fault::Null());
+    standin::ScriptFault(standin::call::VOKTopParasolidC_GetLayerName, standin::Fault::Null());
     VOKTP_CHECK_EQ(Code(layer.GetLayerName(untouched)), ResultFailure);
     VOKTP_CHECK(untouched == keep);
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTopParasolidC_ReleaseCharData"), 1);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTopParasolidC_ReleaseCharData), 1);
 }
 
 VOKTP_CASE(LayerCopiesAssignmentAndHandles) {
@@ -125,29 +125,29 @@ VOKTP_CASE(LayerCopiesAssignmentAndHandles) {
     VOKTP_CHECK(other.GetData() == kept);
     other.GetLayerId(id);
     VOKTP_CHECK_EQ(id, 7);
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTopParasolidC_LayerOperatorEqual"), 1);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTopParasolidC_LayerOperatorEqual), 1);
 
     // SetData: null and the held handle change nothing; another releases the old one once.
     other.SetData(nullptr);
     other.SetData(kept);
     VOKTP_CHECK(other.GetData() == kept);
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTopParasolidC_ReleaseLayerDataObject"), 0);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTopParasolidC_ReleaseLayerDataObject), 0);
     void* fresh = VOKTopParasolidC_CreateLayerObject();
     other.SetData(fresh);
     VOKTP_CHECK(other.GetData() == fresh);
     VOKTP_CHECK(!standin::IsLiveLayer(kept));
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTopParasolidC_ReleaseLayerDataObject"), 1);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTopParasolidC_ReleaseLayerDataObject), 1);
     VOKTP_CHECK_EQ(standin::JournalWord(standin::JournalSize() - 1, 0), reinterpret_cast<unsigned long>(kept));
 }
 
 // A layer whose object the C layer would not create passes a null handle on.
 VOKTP_CASE(LayerWithoutObjectForwardsNull) {
-    standin::ScriptFault("VOKTopParasolidC_CreateLayerObject", standin::Fault::Null());
+    standin::ScriptFault(standin::call::VOKTopParasolidC_CreateLayerObject, standin::Fault::Null());
     VOKTParasolidLayer layer;
     VOKTP_CHECK(layer.GetData() == nullptr);
     int id = 5;
     VOKTP_CHECK_EQ(Code(layer.GetLayerId(id)), ResultFailure);
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTopParasolidC_GetLayerId"), 1);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTopParasolidC_GetLayerId), 1);
     VOKTP_CHECK_EQ(standin::JournalWord(standin::JournalSize() - 1, 0), 0);
     VOKTP_CHECK_EQ(id, 5);
 }

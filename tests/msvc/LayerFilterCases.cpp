@@ -43,7 +43,7 @@ VOKTP_CASE(FilterReadsTheValuesItWasMadeWith) {
     delete[] name8;
     delete[] name16;
     // The temporary handle array for the constructor went back.
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTopParasolidC_ReleaseLayerObjectArray"), 1);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTopParasolidC_ReleaseLayerObjectArray), 1);
 }
 
 VOKTP_CASE(FilterLayersInAndOut) {
@@ -52,7 +52,7 @@ VOKTP_CASE(FilterLayersInAndOut) {
     a.SetLayerId(11);
     b.SetLayerId(12);
     VOKTP_CHECK_EQ(Code(filter.AddLayer(nullptr)), ResultFailure);
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTopParasolidC_AddLayer"), 0);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTopParasolidC_AddLayer), 0);
     VOKTP_CHECK_EQ(Code(filter.AddLayer(&a)), ResultSuccess);
     VOKTP_CHECK_EQ(Code(filter.AddLayer(&b)), ResultSuccess);
 
@@ -96,10 +96,10 @@ VOKTP_CASE(FilterEditsAndTheTypeVariable) {
     filter.GetLayerFilterType(type);
     VOKTP_CHECK_EQ(type, -12345);
     // A local that starts at 0 is copied out whatever the answer.
-    standin::ScriptFault("VOKTopParasolidC_GetLayerFilterType", standin::Fault::Fail());
+    standin::ScriptFault(standin::call::VOKTopParasolidC_GetLayerFilterType, standin::Fault::Fail());
     VOKTP_CHECK_EQ(Code(filter.GetLayerFilterType(type)), ResultFailure);
     VOKTP_CHECK_EQ(type, 0);
-    standin::ScriptFault("VOKTopParasolidC_GetLayerFilterType", standin::Fault::FailWriting(77));
+    standin::ScriptFault(standin::call::VOKTopParasolidC_GetLayerFilterType, standin::Fault::FailWriting(77));
     filter.GetLayerFilterType(type);
     VOKTP_CHECK_EQ(type, 77);
     bool all = true;
@@ -121,9 +121,9 @@ VOKTP_CASE(FilterCopiesAssignmentAndHandles) {
 
     other.SetData(nullptr);
     other.SetData(kept);
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTopParasolidC_ReleaseLayerFilterObject"), 0);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTopParasolidC_ReleaseLayerFilterObject), 0);
     void* fresh = VOKTopParasolidC_CreateLayerFilterObject();
     other.SetData(fresh);
     VOKTP_CHECK(other.GetData() == fresh && !standin::IsLiveFilter(kept));
-    VOKTP_CHECK_EQ(standin::CallCount("VOKTopParasolidC_ReleaseLayerFilterObject"), 1);
+    VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTopParasolidC_ReleaseLayerFilterObject), 1);
 }

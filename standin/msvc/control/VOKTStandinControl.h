@@ -7,6 +7,7 @@
 #define VOKTSTANDINCONTROL_H
 
 #include "VOKTBridge.h"
+#include "VOKTHostCalls.h"
 
 class VOKTopVisuData;
 
