@@ -4,8 +4,8 @@
 //   voktp_report RESULTS
 //
 // RESULTS holds callgrind/ (one callgrind output per dump, labelled
-// "CASE|SIDE|CALLS"), timing.json (Google Benchmark) and probe.tsv
-// (voktp_probe). The added instructions of a case are the library's side
+// "CASE|SIDE|CALLS"), timing.json (Google Benchmark), probe.tsv
+// (voktp_probe) and disassembly.tsv (bench/disassembly). The added instructions of a case are the library's side
 // minus the direct side: per call from the difference of two call counts,
 // per entry for a list, from one call.
 #include <algorithm>
@@ -303,7 +303,21 @@ int main(int argc, char** argv) {
     out << "  ],\n  \"targets\": {\"forwardingAdded\": " << Json(forwarding) << ", \"nameAdded\": " << Json(name)
         << ", \"listSlope\": " << Json(slope) << ", \"cachedGetPartsBeyondBracket\": " << Json(beyondBracket)
         << ", \"listHostCallsAsRules\": " << (listCallsAsRules ? "true" : "false")
-        << ", \"listAllocationsAsRules\": " << (listAllocsAsRules ? "true" : "false") << "}\n}\n";
+        << ", \"listAllocationsAsRules\": " << (listAllocsAsRules ? "true" : "false") << "}";
+    // bench/disassembly: static instruction counts in the two Windows DLLs.
+    std::ifstream disassembly(results + "/disassembly.tsv");
+    std::string line;
+    bool firstRow = true;
+    std::getline(disassembly, line);  // the heading
+    out << ",\n  \"disassembly\": [";
+    while (std::getline(disassembly, line)) {
+        const std::vector<std::string> f = Split(line, '\t');
+        if (f.size() != 4) continue;
+        out << (firstRow ? "\n" : ",\n") << "    {\"kind\": " << Json(f[0]) << ", \"operation\": " << Json(f[1])
+            << ", \"msvc\": " << f[2] << ", \"mingw\": " << f[3] << "}";
+        firstRow = false;
+    }
+    out << "\n  ]\n}\n";
 
     std::printf("\nbench: forwarding +%s instr, name +%s instr, list slope %s\n", Number(forwarding, 0).c_str(),
                 Number(name, 0).c_str(), Number(slope, 2).c_str());

@@ -73,6 +73,9 @@ function(voktp_msvc_module target)
         message(FATAL_ERROR "voktp_msvc_module(${target}): a DLL or an executable, not a ${_type}")
     endif()
     target_compile_definitions(${target} PRIVATE VOKTP_NO_STANDARD_LIBRARY)
+    # The link map beside the module (<name>.map) names what lies at each
+    # address: the vftable check and the disassembly counts read it.
+    target_link_options(${target} PRIVATE /map:$<TARGET_FILE_DIR:${target}>/$<TARGET_FILE_BASE_NAME:${target}>.map)
     # The ABI checks (tests/abi) look at every module of the build.
     set_property(GLOBAL APPEND PROPERTY VOKTP_MSVC_MODULES ${target})
 endfunction()
