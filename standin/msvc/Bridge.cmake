@@ -9,7 +9,6 @@
 include(ExternalProject)
 
 find_program(VOKTP_MINGW_CXX NAMES i686-w64-mingw32-g++-posix REQUIRED)
-find_program(VOKTP_DLLTOOL NAMES llvm-dlltool-22 REQUIRED)
 execute_process(COMMAND ${VOKTP_MINGW_CXX} -print-libgcc-file-name
     OUTPUT_VARIABLE _libgcc OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 get_filename_component(_gcc_dir ${_libgcc} DIRECTORY)
