@@ -131,6 +131,8 @@ VOKTP_CASE(ClientClassCalledThroughTheVftableDeletedThroughTheBase) {
     VOKTP_CHECK(count == 2 && tags && tags[1] == 1002);
     VOKTObject* object = client;
     VOKTP_CHECK(object->IsValid());
+    // The host DLL saw the object it was called on.
+    VOKTP_CHECK_EQ(standin::JournalWord(standin::JournalSize() - 1, 0), reinterpret_cast<unsigned long>(object));
     VOKTDocument* base = client;
     delete base;
     VOKTP_CHECK(destroyed);
