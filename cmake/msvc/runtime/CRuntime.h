@@ -35,6 +35,8 @@ __declspec(dllimport) int __cdecl _configure_narrow_argv(int mode);
 __declspec(dllimport) int* __cdecl __p___argc();
 __declspec(dllimport) char*** __cdecl __p___argv();
 __declspec(dllimport) __declspec(noreturn) void __cdecl exit(int code);
+// Ends the process at once: no atexit functions, no flushing.
+__declspec(dllimport) __declspec(noreturn) void __cdecl _exit(int code);
 
 }  // extern "C"
 
