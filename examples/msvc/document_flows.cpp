@@ -12,7 +12,8 @@ namespace {
 bool Succeeded(const VOKTResult& result) { return result.GetCode() == ResultSuccess; }
 
 bool BracketsClosed() {
-    return standin::CallCount(standin::call::VOKTZarnSystem_Deactivate) == standin::CallCount(standin::call::VOKTZarnSystem_Reactivate) &&
+    return standin::CallCount(standin::call::VOKTZarnSystem_Deactivate) ==
+               standin::CallCount(standin::call::VOKTZarnSystem_Reactivate) &&
            standin::LiveObjects().tokens == 0;
 }
 

@@ -96,7 +96,9 @@ VOKTDocument::VOKTDocument(const char* documentType, const void* reserved, const
 
 VOKTDocument::~VOKTDocument() { standin_merix::EndDocument(GetData()); }
 
-VOKTResult VOKTDocument::SetFilePath(const unsigned short* path) { return standin_merix::DocumentSetFilePath(GetData(), path); }
+VOKTResult VOKTDocument::SetFilePath(const unsigned short* path) {
+    return standin_merix::DocumentSetFilePath(GetData(), path);
+}
 VOKTResult VOKTDocument::SetFilePath(const char* path) { return standin_merix::DocumentSetFilePath(GetData(), path); }
 VOKTResult VOKTDocument::SetType(const char* type) { return standin_merix::DocumentSetType(GetData(), type); }
 VOKTResult VOKTDocument::GetUnit(VOKTUnit& unit) const { return standin_merix::DocumentGetUnit(GetData(), unit); }

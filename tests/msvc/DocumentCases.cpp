@@ -85,7 +85,7 @@ VOKTP_CASE(DocumentCopyAndAssignment) {
     int count = 0;
     const int* tags = nullptr;
     const int* original = nullptr;
-    document.GetParts(count, original);
+    VOKTP_CHECK(document.GetParts(count, original).IsSuccess());
     VOKTP_CHECK_EQ(Code(copy.GetParts(count, tags)), ResultSuccess);
     VOKTP_CHECK(count == 3 && tags != original);
 

@@ -14,8 +14,8 @@ void DeleteAll(int count, Wrapper** array) {
 
 VOKTP_CASE(LayerListWrittenAndReadBack) {
     VOKTParasolidLayer a, b;
-    a.SetLayerId(21);
-    b.SetLayerId(22);
+    VOKTP_CHECK(a.SetLayerId(21).IsSuccess());
+    VOKTP_CHECK(b.SetLayerId(22).IsSuccess());
     VOKTParasolidLayer* mine[2] = {&a, &b};
     VOKTParasolidLayer** written = mine;
     VOKTP_CHECK(api_set_parasolid_layers(2, written));
@@ -29,8 +29,8 @@ VOKTP_CASE(LayerListWrittenAndReadBack) {
     if (!read) return;
     int first = 0, second = 0;
     VOKTP_CHECK(read[0] && read[1] && read[0]->GetData() != a.GetData());
-    read[0]->GetLayerId(first);
-    read[1]->GetLayerId(second);
+    VOKTP_CHECK(read[0]->GetLayerId(first).IsSuccess());
+    VOKTP_CHECK(read[1]->GetLayerId(second).IsSuccess());
     VOKTP_CHECK(first == 21 && second == 22);
     DeleteAll(count, read);
 }

@@ -22,7 +22,7 @@ VOKTP_CASE(FailsOnAWrongRelease) {
 VOKTP_CASE(FailsOnAnEscapedHostException) {
     VOKTParasolidLayer layer;
     standin::ScriptFault(standin::call::VOKTopParasolidC_SetCurrent, standin::Fault::Throw(5));
-    layer.SetCurrent(true);
+    (void)layer.SetCurrent(true);
 }
 
 VOKTP_CASE(PassesWhenAllIsWell) {

@@ -23,7 +23,7 @@ VOKTP_CASE(ThrowFromAForwardingOperation) {
     VOKTParasolidLayer layer;
     standin::ScriptFault(standin::call::VOKTopParasolidC_GetLayerId, standin::Fault::Throw(41));
     int id = 9;
-    VOKTP_CHECK(ThrowsHostException(41, [&] { layer.GetLayerId(id); }));
+    VOKTP_CHECK(ThrowsHostException(41, [&] { (void)layer.GetLayerId(id); }));
     VOKTP_CHECK_EQ(id, 9);
     // The layer is whole afterwards.
     VOKTP_CHECK(layer.SetLayerId(3).IsSuccess());
@@ -36,7 +36,7 @@ VOKTP_CASE(ThrowFromADocumentOperationClosesTheBracketOnce) {
     standin::ScriptFault(standin::call::VOKTCDocument_GetNativeData, standin::Fault::Throw(42));
     int count = -1;
     const int* tags = nullptr;
-    VOKTP_CHECK(ThrowsHostException(42, [&] { document.GetParts(count, tags); }));
+    VOKTP_CHECK(ThrowsHostException(42, [&] { (void)document.GetParts(count, tags); }));
     VOKTP_CHECK(count == -1 && tags == nullptr);
     VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTZarnSystem_Deactivate), 2);
     VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTZarnSystem_Reactivate), 2);
@@ -45,7 +45,7 @@ VOKTP_CASE(ThrowFromADocumentOperationClosesTheBracketOnce) {
     standin::ScriptFault(standin::call::VOKTopVisuImportResult_GetVisualizationData, standin::Fault::Throw(43));
     VOKTopVisuData visu;
     try {
-        document.GetVisualizationData(visu);
+        (void)document.GetVisualizationData(visu);
         VOKTP_CHECK(false);
     } catch (const standin::HostException& e) {
         VOKTP_CHECK_EQ(e.id(), 43);
@@ -63,7 +63,7 @@ VOKTP_CASE(ThrowMidwayThroughAListRead) {
     standin::ScriptFault(standin::call::VOKTopParasolidC_CreateLayerObject, standin::Fault::Throw(44), 2);
     int count = 0;
     VOKTParasolidLayer** read = nullptr;
-    VOKTP_CHECK(ThrowsHostException(44, [&] { api_get_parasolid_layers(&count, &read); }));
+    VOKTP_CHECK(ThrowsHostException(44, [&] { (void)api_get_parasolid_layers(&count, &read); }));
     // What was made before the throw is the client's; the rest is null.
     VOKTP_CHECK(read != nullptr);
     if (!read) return;

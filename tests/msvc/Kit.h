@@ -26,7 +26,8 @@ inline bool SameText(void* document, const char* expected, void (*read)(void*, c
 
 // Balanced deactivation: every token handed out went back once.
 inline bool BracketsClosed() {
-    return standin::CallCount(standin::call::VOKTZarnSystem_Deactivate) == standin::CallCount(standin::call::VOKTZarnSystem_Reactivate) &&
+    return standin::CallCount(standin::call::VOKTZarnSystem_Deactivate) ==
+               standin::CallCount(standin::call::VOKTZarnSystem_Reactivate) &&
            standin::LiveObjects().tokens == 0;
 }
 

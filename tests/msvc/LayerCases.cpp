@@ -51,11 +51,11 @@ VOKTP_CASE(LayerEditsReachTheCLayer) {
     int id = 0, count = 0, last = 0;
     float color[4] = {};
     bool current = false;
-    layer.GetLayerId(id);
-    layer.GetLayerColorRGBA(color);
-    layer.GetNumberOfEntities(count);
-    layer.GetEntityAt(2, last);
-    layer.IsCurrent(current);
+    VOKTP_CHECK(layer.GetLayerId(id).IsSuccess());
+    VOKTP_CHECK(layer.GetLayerColorRGBA(color).IsSuccess());
+    VOKTP_CHECK(layer.GetNumberOfEntities(count).IsSuccess());
+    VOKTP_CHECK(layer.GetEntityAt(2, last).IsSuccess());
+    VOKTP_CHECK(layer.IsCurrent(current).IsSuccess());
     VOKTP_CHECK_EQ(id, -4);
     VOKTP_CHECK(color[1] == 0.5f && color[3] == 0.25f);
     VOKTP_CHECK_EQ(count, 3);
@@ -71,8 +71,9 @@ VOKTP_CASE(LayerEditsReachTheCLayer) {
 // layer wrote into the caller's own variable.
 VOKTP_CASE(LayerFailureLeavesWhatTheCLayerWrote) {
     VOKTParasolidLayer layer;
-    const char* const names[] = {standin::call::VOKTopParasolidC_GetLayerId, standin::call::VOKTopParasolidC_GetNumberOfEntities,
-                                 standin::call::VOKTopParasolidC_GetEntityAt};
+    namespace call = standin::call;
+    const char* const names[] = {call::VOKTopParasolidC_GetLayerId, call::VOKTopParasolidC_GetNumberOfEntities,
+                                 call::VOKTopParasolidC_GetEntityAt};
     for (const char* name : names) standin::ScriptFault(name, standin::Fault::FailWriting(0x5A5A));
     int id = 1, count = 2, entity = 3;
     VOKTP_CHECK_EQ(Code(layer.GetLayerId(id)), ResultFailure);
@@ -116,14 +117,14 @@ VOKTP_CASE(LayerCopiesAssignmentAndHandles) {
     VOKTParasolidLayer copy(layer);
     VOKTP_CHECK(copy.GetData() != nullptr && copy.GetData() != layer.GetData());
     int id = 0;
-    copy.GetLayerId(id);
+    VOKTP_CHECK(copy.GetLayerId(id).IsSuccess());
     VOKTP_CHECK_EQ(id, 7);
 
     VOKTParasolidLayer other;
     void* kept = other.GetData();
     other = layer;
     VOKTP_CHECK(other.GetData() == kept);
-    other.GetLayerId(id);
+    VOKTP_CHECK(other.GetLayerId(id).IsSuccess());
     VOKTP_CHECK_EQ(id, 7);
     VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTopParasolidC_LayerOperatorEqual), 1);
 

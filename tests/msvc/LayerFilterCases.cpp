@@ -9,7 +9,7 @@ namespace {
 
 int LayerId(const VOKTParasolidLayer& layer) {
     int id = -1;
-    layer.GetLayerId(id);
+    if (!layer.GetLayerId(id).IsSuccess()) return -1;
     return id;
 }
 
@@ -17,8 +17,8 @@ int LayerId(const VOKTParasolidLayer& layer) {
 
 VOKTP_CASE(FilterReadsTheValuesItWasMadeWith) {
     VOKTParasolidLayer a, b;
-    a.SetLayerId(1);
-    b.SetLayerId(2);
+    VOKTP_CHECK(a.SetLayerId(1).IsSuccess());
+    VOKTP_CHECK(b.SetLayerId(2).IsSuccess());
     VOKTParasolidLayer* layers[2] = {&a, &b};
     VOKTParasolidLayerFilter filter("Visible", true, VOKTParasolidLayerFilterType_All, 2, layers);
     VOKTP_CHECK(standin::IsLiveFilter(filter.GetData()));
@@ -49,8 +49,8 @@ VOKTP_CASE(FilterReadsTheValuesItWasMadeWith) {
 VOKTP_CASE(FilterLayersInAndOut) {
     VOKTParasolidLayerFilter filter;
     VOKTParasolidLayer a, b;
-    a.SetLayerId(11);
-    b.SetLayerId(12);
+    VOKTP_CHECK(a.SetLayerId(11).IsSuccess());
+    VOKTP_CHECK(b.SetLayerId(12).IsSuccess());
     VOKTP_CHECK_EQ(Code(filter.AddLayer(nullptr)), ResultFailure);
     VOKTP_CHECK_EQ(standin::CallCount(standin::call::VOKTopParasolidC_AddLayer), 0);
     VOKTP_CHECK_EQ(Code(filter.AddLayer(&a)), ResultSuccess);
@@ -69,7 +69,7 @@ VOKTP_CASE(FilterLayersInAndOut) {
     VOKTParasolidLayer* one[1] = {&b};
     VOKTP_CHECK_EQ(Code(filter.SetLayers(1, one)), ResultSuccess);
     int count = 0;
-    filter.GetNumLayers(count);
+    VOKTP_CHECK(filter.GetNumLayers(count).IsSuccess());
     VOKTP_CHECK_EQ(count, 1);
     VOKTP_CHECK(filter.GetLayerAt(0, taken).IsSuccess());
     VOKTP_CHECK_EQ(LayerId(*taken), 12);
@@ -82,25 +82,25 @@ VOKTP_CASE(FilterEditsAndTheTypeVariable) {
     VOKTP_CHECK_EQ(Code(filter.SetLayerFilterName("Plain")), ResultSuccess);
     VOKTP_CHECK_EQ(Code(filter.SetLayerFilterName(wide)), ResultSuccess);
     unsigned short* name16 = nullptr;
-    filter.GetLayerFilterName(name16);
+    VOKTP_CHECK(filter.GetLayerFilterName(name16).IsSuccess());
     VOKTP_CHECK(kit::SameText(static_cast<const unsigned short*>(name16), wide));
     delete[] name16;
     VOKTP_CHECK_EQ(Code(filter.SetCurrent(true)), ResultSuccess);
     bool current = false;
-    filter.IsCurrent(current);
+    VOKTP_CHECK(filter.IsCurrent(current).IsSuccess());
     VOKTP_CHECK(current);
 
     // Beyond the named values, passed through untested.
     VOKTP_CHECK_EQ(Code(filter.SetLayerFilterType(static_cast<VOKTParasolidLayerFilterType>(-12345))), ResultSuccess);
     VOKTParasolidLayerFilterType type = VOKTParasolidLayerFilterType_Unknown;
-    filter.GetLayerFilterType(type);
+    VOKTP_CHECK(filter.GetLayerFilterType(type).IsSuccess());
     VOKTP_CHECK_EQ(type, -12345);
     // A local that starts at 0 is copied out whatever the answer.
     standin::ScriptFault(standin::call::VOKTopParasolidC_GetLayerFilterType, standin::Fault::Fail());
     VOKTP_CHECK_EQ(Code(filter.GetLayerFilterType(type)), ResultFailure);
     VOKTP_CHECK_EQ(type, 0);
     standin::ScriptFault(standin::call::VOKTopParasolidC_GetLayerFilterType, standin::Fault::FailWriting(77));
-    filter.GetLayerFilterType(type);
+    VOKTP_CHECK_EQ(Code(filter.GetLayerFilterType(type)), ResultFailure);
     VOKTP_CHECK_EQ(type, 77);
     bool all = true;
     VOKTP_CHECK_EQ(Code(filter.IsALLLayerFilter(all)), ResultSuccess);
@@ -116,7 +116,7 @@ VOKTP_CASE(FilterCopiesAssignmentAndHandles) {
     other = filter;
     VOKTP_CHECK(other.GetData() == kept);
     VOKTParasolidLayerFilterType type = VOKTParasolidLayerFilterType_Unknown;
-    other.GetLayerFilterType(type);
+    VOKTP_CHECK(other.GetLayerFilterType(type).IsSuccess());
     VOKTP_CHECK_EQ(type, VOKTParasolidLayerFilterType_Layers);
 
     other.SetData(nullptr);

@@ -13,7 +13,9 @@ VOKTDocument::~VOKTDocument() { VOKTBridge_EndDocument(GetData()); }
 VOKTResult VOKTDocument::SetFilePath(const unsigned short* path) {
     return Checked(VOKTBridge_DocumentSetFilePath16(GetData(), path));
 }
-VOKTResult VOKTDocument::SetFilePath(const char* path) { return Checked(VOKTBridge_DocumentSetFilePath8(GetData(), path)); }
+VOKTResult VOKTDocument::SetFilePath(const char* path) {
+    return Checked(VOKTBridge_DocumentSetFilePath8(GetData(), path));
+}
 VOKTResult VOKTDocument::SetType(const char* type) { return Checked(VOKTBridge_DocumentSetType(GetData(), type)); }
 VOKTResult VOKTDocument::GetUnit(VOKTUnit& unit) const { return Checked(VOKTBridge_DocumentGetUnit(GetData(), unit)); }
 VOKTResult VOKTDocument::SetUnit(const VOKTUnit& unit) { return Checked(VOKTBridge_DocumentSetUnit(GetData(), unit)); }
