@@ -21,6 +21,10 @@ VOKTMERIXC_API void VOKTZarnSystem_Reactivate(void* token);
 // Binds record under typeName to the document's native data. The record stays
 // owned by the caller.
 VOKTMERIXC_API long VOKTCDocument_SetNativeData(void* document, void* record, const char* typeName);
+// The code that VOKTCDocument_GetNativeData answers for a document with no
+// native data bound, or whose native data was detached.
+const long VOKTCDocument_NoNativeData = 0x01000004;
+
 // Hands out the bound record and a type handle (a VOKTValue takes it with
 // SetData). Neither is the caller's to release.
 VOKTMERIXC_API long VOKTCDocument_GetNativeData(void* document, void** record, void** typeHandle);

@@ -49,11 +49,14 @@ void VOKTZarnSystem_Deactivate(void** token) {
     NoteResult(W(t));
 }
 
-// Runs during unwinding too: never throws.
+// Runs during unwinding too: a Throw fault fires, after the work, only when
+// no exception is passing.
 void VOKTZarnSystem_Reactivate(void* token) {
-    EnterNoThrow(call::VOKTZarnSystem_Reactivate, {W(token)});
-    if (!Untrack(Kind::Token, token, call::VOKTZarnSystem_Reactivate)) return;
-    Token* t = static_cast<Token*>(token);
-    std::lock_guard<std::mutex> lock(Held().mutex);
-    if (Held().held.erase(t)) delete t;
+    const Armed armed = EnterRelease(call::VOKTZarnSystem_Reactivate, {W(token)});
+    if (Untrack(Kind::Token, token, call::VOKTZarnSystem_Reactivate)) {
+        Token* t = static_cast<Token*>(token);
+        std::lock_guard<std::mutex> lock(Held().mutex);
+        if (Held().held.erase(t)) delete t;
+    }
+    FinishRelease(armed);
 }

@@ -5,6 +5,8 @@ using namespace standin::world;
 namespace call = standin::call;
 using standin::FaultKind;
 
+static_assert(standin::code::NoNativeData == VOKTCDocument_NoNativeData, "the host's code, as its header names it");
+
 long VOKTCDocument_SetNativeData(void* document, void* record, const char* typeName) {
     Armed armed = Enter(call::VOKTCDocument_SetNativeData, {W(document), W(record)}, {T(typeName)});
     if (armed.is(FaultKind::Fail)) return armed.fault.code;

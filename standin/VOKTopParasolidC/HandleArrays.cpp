@@ -21,8 +21,9 @@ void MakeArray(world::Kind kind, const char* where, int count, void**& array) {
 }
 
 void ReleaseArray(world::Kind kind, const char* where, void** array) {
-    world::EnterNoThrow(where, {world::W(array)});
-    if (array) Release(kind, array, where);
+    const world::Armed armed = world::EnterRelease(where, {world::W(array)});
+    ReleaseNonNull(kind, array, where);
+    world::FinishRelease(armed);
 }
 
 }  // namespace

@@ -67,8 +67,9 @@ void VOKTopParasolidC_LayerFilterOperatorEqual(void* target, void* source) {
 
 void VOKTopParasolidC_ReleaseLayerFilterObject(void* filter) {
     const char* where = call::VOKTopParasolidC_ReleaseLayerFilterObject;
-    world::EnterNoThrow(where, {world::W(filter)});
-    if (filter) Release(world::Kind::Filter, filter, where);
+    const world::Armed armed = world::EnterRelease(where, {world::W(filter)});
+    ReleaseNonNull(world::Kind::Filter, filter, where);
+    world::FinishRelease(armed);
 }
 
 bool VOKTopParasolidC_AddLayer(void* filter, void* layer) {

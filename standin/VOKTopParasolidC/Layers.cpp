@@ -75,8 +75,9 @@ void VOKTopParasolidC_LayerOperatorEqual(void* target, void* source) {
 
 void VOKTopParasolidC_ReleaseLayerDataObject(void* layer) {
     const char* where = call::VOKTopParasolidC_ReleaseLayerDataObject;
-    world::EnterNoThrow(where, {world::W(layer)});
+    const world::Armed armed = world::EnterRelease(where, {world::W(layer)});
     if (layer) Release(world::Kind::Layer, layer, where);
+    world::FinishRelease(armed);
 }
 
 bool VOKTopParasolidC_AddEntity(void* layer, int entity) {

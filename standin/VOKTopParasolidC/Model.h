@@ -68,6 +68,8 @@ void** NewHandleArray(world::Kind kind, int slots);
 // (unknown, released already, another kind) the error is recorded and p is
 // left alone: it may not be ours to free.
 void Release(world::Kind kind, void* p, const char* where);
+// For a release that takes no null: a null p is recorded as an error.
+void ReleaseNonNull(world::Kind kind, void* p, const char* where);
 
 // The object behind a handle: null for a null handle, without an error; null
 // with an error naming where for a handle that is not live as that kind.

@@ -122,12 +122,14 @@ bool VOKTopParasolidC_SetLayerFilterName(void* filter, const unsigned short* nam
 // rejected by the accounting and never freed.
 void VOKTopParasolidC_ReleaseCharData(char* text) {
     const char* where = call::VOKTopParasolidC_ReleaseCharData;
-    world::EnterNoThrow(where, {world::W(text)});
-    if (text) Release(world::Kind::String8, text, where);
+    const world::Armed armed = world::EnterRelease(where, {world::W(text)});
+    ReleaseNonNull(world::Kind::String8, text, where);
+    world::FinishRelease(armed);
 }
 
 void VOKTopParasolidC_ReleaseCharData(unsigned short* text) {
     const char* where = call::VOKTopParasolidC_ReleaseCharData_u16;
-    world::EnterNoThrow(where, {world::W(text)});
-    if (text) Release(world::Kind::String16, text, where);
+    const world::Armed armed = world::EnterRelease(where, {world::W(text)});
+    ReleaseNonNull(world::Kind::String16, text, where);
+    world::FinishRelease(armed);
 }

@@ -129,6 +129,13 @@ void Release(world::Kind kind, void* p, const char* where) {
     FreeNode(node);
 }
 
+void ReleaseNonNull(world::Kind kind, void* p, const char* where) {
+    if (p)
+        Release(kind, p, where);
+    else
+        world::RecordNullRelease(where);
+}
+
 LayerObject* FindLayer(void* handle, const char* where) {
     if (!handle || !IsLive(world::Kind::Layer, handle, "layer object", where)) return nullptr;
     return static_cast<LayerObject*>(handle);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -86,9 +87,10 @@ void BindNativeData(void* document, int count, const int* tags, const char* type
     DocumentRecord* doc = Known(document, "BindNativeData");
     if (!doc) return;
     HostTagRecord* record = new HostTagRecord{count, nullptr};
-    if (count > 0) {
-        record->tags = new std::int32_t[count];
-        std::memcpy(record->tags, tags, sizeof(std::int32_t) * static_cast<std::size_t>(count));
+    if (tags != nullptr) {
+        const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
+        record->tags = new std::int32_t[n > 0 ? n : 1];
+        if (n > 0) std::memcpy(record->tags, tags, sizeof(std::int32_t) * n);
     }
     world::BindRecord(*doc, record, typeText ? typeText : "", true);
 }
@@ -107,6 +109,17 @@ const int* BoundHostTags(void* document) {
     DocumentRecord* doc = world::FindDocument(document);
     if (!doc || !doc->hostOwnsRecord || !doc->boundRecord) return nullptr;
     return static_cast<HostTagRecord*>(doc->boundRecord)->tags;
+}
+
+std::vector<void*> CallerRecords() {
+    Lock lock(S().mutex);
+    std::vector<void*> records;
+    for (const auto& doc : S().documents) {
+        if (doc->boundRecord == nullptr || doc->hostOwnsRecord) continue;
+        if (std::find(records.begin(), records.end(), doc->boundRecord) == records.end())
+            records.push_back(doc->boundRecord);
+    }
+    return records;
 }
 
 bool IsDetached(void* document) {

@@ -1,6 +1,7 @@
 #include "State.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace standin {
 
@@ -89,6 +90,19 @@ Armed Enter(const char* name, std::initializer_list<std::uintptr_t> words, std::
 Armed EnterNoThrow(const char* name, std::initializer_list<std::uintptr_t> words,
                    std::initializer_list<std::string> texts) {
     return Journaled(name, words, texts, false);
+}
+
+Armed EnterRelease(const char* name, std::initializer_list<std::uintptr_t> words,
+                   std::initializer_list<std::string> texts) {
+    return Journaled(name, words, texts, std::uncaught_exceptions() == 0);
+}
+
+void FinishRelease(const Armed& armed) {
+    if (armed.is(FaultKind::Throw)) throw HostException(armed.fault.code);
+}
+
+void RecordNullRelease(const char* where) {
+    if (!FastMode()) RecordError(std::string(where) + ": null released");
 }
 
 }  // namespace world

@@ -116,9 +116,12 @@ struct Fault {
 // ScriptFault whose occurrence has come, else a ScriptAlways of its name.
 // Every pending ScriptFault of a name counts each call of it, also a call that
 // an injected fault takes; when two come due at one call the one scripted last
-// wins. Releases, destructors and VOKTZarnSystem_Reactivate never throw: a
-// Throw fault that reaches them is dropped without firing. In fast mode
-// nothing is armed.
+// wins. Destructors never throw: a Throw fault that reaches them is dropped
+// without firing. VOKTZarnSystem_Reactivate and the C layer's releases (of
+// objects, handle arrays and strings), which the library makes as ordinary
+// calls on its normal path, do their work and then throw it when no
+// exception is passing, and drop it while one is. In fast mode nothing is
+// armed.
 //
 // Example: the second deactivation throws HostException(7).
 //   standin::ScriptFault(standin::call::VOKTZarnSystem_Deactivate, standin::Fault::Throw(7), 2);
@@ -175,7 +178,9 @@ VOKTSTANDIN_API Live LiveObjects();
 // "nothing", or each live object's kind and address.
 VOKTSTANDIN_API std::string DescribeLive();
 // Each names the releasing function, the kind it released as, the address and
-// why: "unknown", "released already" or "live as a <kind>, not a <kind>".
+// why: "unknown", "released already" or "live as a <kind>, not a <kind>"; or
+// "null released" for a release that takes no null (a layer filter object,
+// a handle array, a string).
 VOKTSTANDIN_API std::vector<std::string> Errors();
 
 VOKTSTANDIN_API bool IsLiveLayer(void* handle);
@@ -201,7 +206,9 @@ VOKTSTANDIN_API void SetFastMode(bool on);
 // SetVisualizationText and reads as nothing bound.
 //
 // Binds a record of the host's own making, laid out as a signed 32-bit count
-// followed by a pointer to count tags, under typeText. tags is copied.
+// followed by a pointer to count tags, under typeText. tags is copied; a
+// non-null tags with a count of 0 or less gives the record a non-null tag
+// pointer to no tags, a null one a null pointer.
 // Replaces (and frees, if the host made it) a former binding and clears
 // detached. VOKTCDocument_SetNativeData binds the caller's record instead,
 // which the host never frees; VOKTCDocument_DetachNativeData unbinds and marks
@@ -213,6 +220,10 @@ VOKTSTANDIN_API void* BoundRecord(void* document);
 VOKTSTANDIN_API std::string BoundType(void* document);
 // The host's own tag array of a record bound with BindNativeData.
 VOKTSTANDIN_API const int* BoundHostTags(void* document);
+// The records of the caller's (bound by VOKTCDocument_SetNativeData) that
+// host documents hold now, each once, in no particular order. Reset forgets
+// them without freeing them.
+VOKTSTANDIN_API std::vector<void*> CallerRecords();
 VOKTSTANDIN_API bool IsDetached(void* document);
 VOKTSTANDIN_API std::string DocumentFilePath(void* document);
 // Number of host documents created since Reset.

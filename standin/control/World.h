@@ -29,6 +29,16 @@ VOKTSTANDIN_API Armed Enter(const char* name, std::initializer_list<std::uintptr
                             std::initializer_list<std::string> texts = {});
 VOKTSTANDIN_API Armed EnterNoThrow(const char* name, std::initializer_list<std::uintptr_t> words = {},
                                    std::initializer_list<std::string> texts = {});
+// For what the library releases as an ordinary call on its normal path (an
+// array release, a string release, Reactivate): the release does its work,
+// then FinishRelease throws its Throw fault. The fault fires only when no
+// exception is passing; while one is (the call then comes from a destructor
+// during unwinding, where a throw would end the process) it is dropped.
+VOKTSTANDIN_API Armed EnterRelease(const char* name, std::initializer_list<std::uintptr_t> words = {},
+                                   std::initializer_list<std::string> texts = {});
+VOKTSTANDIN_API void FinishRelease(const Armed& armed);
+// A release that takes no null records an error for one.
+VOKTSTANDIN_API void RecordNullRelease(const char* where);
 
 // Makes address the last thrown host exception without counting another throw:
 // a bridge to another ABI throws its own object for the one it caught.

@@ -5,6 +5,7 @@
 
 #include "VOKTMerix.h"
 #include "VOKTMerixC.h"
+#include "VOKTopParasolidC.h"
 #include "support/HostTest.h"
 
 namespace {
@@ -74,13 +75,34 @@ TEST_F(FaultsTest, ACopyOfTheExceptionShowsAsAnotherAddress) {
     EXPECT_NE(standin::LastThrownAddress(), static_cast<const void*>(&copy));
 }
 
-TEST_F(FaultsTest, ReleasesDropThrowFaults) {
+// Reactivate and the C layer's releases, which the library makes as
+// ordinary calls, throw after their work unless an exception is passing, as
+// from a destructor during unwinding.
+TEST_F(FaultsTest, ReleasesThrowOnlyWhereNoExceptionIsPassing) {
+
+    struct Unwinding {
+        void* token;
+        ~Unwinding() { VOKTZarnSystem_Reactivate(token); }
+    };
     void* token = nullptr;
     VOKTZarnSystem_Deactivate(&token);
     standin::ScriptAlways("VOKTZarnSystem_Reactivate", standin::Fault::Throw(9));
-    EXPECT_NO_THROW(VOKTZarnSystem_Reactivate(token));
+    try {
+        Unwinding closing{token};
+        throw 1;
+    } catch (int) {
+    }
     EXPECT_EQ(standin::FaultsFired(), 0u);
     EXPECT_EQ(standin::ThrowCount(), 0u);
+    EXPECT_TRUE(standin::Errors().empty()) << "the Reactivate while unwinding did its work";
+
+    VOKTZarnSystem_Deactivate(&token);
+    ExpectHostThrow([&] { VOKTZarnSystem_Reactivate(token); }, 9);
+    EXPECT_EQ(standin::LiveObjects().tokens, 0) << "the throw comes after the work";
+    void** array = nullptr;
+    VOKTParasolidC_CreateLayerObjectArray(1, array);
+    standin::ScriptFault("VOKTopParasolidC_ReleaseLayerObjectArray", standin::Fault::Throw(10));
+    ExpectHostThrow([&] { VOKTopParasolidC_ReleaseLayerObjectArray(array); }, 10);
 }
 
 TEST_F(FaultsTest, FastModeJournalsAndArmsNothing) {

@@ -172,6 +172,15 @@ int Count() {
 
 int Live() { return live.load(); }
 
+bool IsLive(const void* p) {
+    if (p == nullptr) return false;
+    const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(p) ^ kDisguise;
+    std::lock_guard<std::mutex> hold(lock);
+    for (std::size_t i = Home(key); slots[i] != 0; i = (i + 1) & (kSlots - 1))
+        if (slots[i] == key) return true;
+    return false;
+}
+
 void Reset() {
     std::lock_guard<std::mutex> hold(lock);
     counted = 0;

@@ -32,6 +32,8 @@ void Disarm();
 int Count();
 // Blocks the library allocated that nobody has freed yet.
 int Live();
+// Whether p is a block the library allocated that nobody has freed yet.
+bool IsLive(const void* p);
 // Disarms, starts the count afresh and forgets the blocks alive now.
 void Reset();
 
