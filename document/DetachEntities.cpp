@@ -10,5 +10,6 @@ VOKTResult VOKTParasolidDocument::DetachEntities() {
     // Emptied whatever the host answered. The array stays readable for a
     // caller who took it from GetParts, until the document goes or is assigned.
     if (partList != nullptr) voktp::EmptyPartTagList(*partList);
+    scope.Close();
     return result;
 }

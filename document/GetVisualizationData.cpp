@@ -3,18 +3,28 @@
 #include "VOKTopParasolidC.h"
 #include "document/SystemDeactivationScope.h"
 
+namespace {
+
+// Whatever the code: the import result takes the handle the C layer left,
+// null included, and the caller's data is assigned from it. The import
+// result and the value it answers go before this returns.
+void AssignFrom(void* visualization, VOKTopVisuData& visuData) {
+    VOKTopVisuImportResult imported;
+    imported.SetImpl(visualization);
+    visuData = imported.GetVisualizationData();
+}
+
+}  // namespace
+
 VOKTResult VOKTParasolidDocument::GetVisualizationData(VOKTopVisuData& visuData) {
     voktp::SystemDeactivationScope scope;
     VOKTResult result(ResultFailure);
     void* const document = GetData();
-    if (document == nullptr) return result;
-
-    void* visualization = nullptr;
-    result = VOKTCParasolidDocumentVisuData_GetVisualizationData(document, &visualization);
-    // Whatever the code: the import result takes the handle the C layer left,
-    // null included, and the caller's data is assigned from it.
-    VOKTopVisuImportResult imported;
-    imported.SetImpl(visualization);
-    visuData = imported.GetVisualizationData();
+    if (document != nullptr) {
+        void* visualization = nullptr;
+        result = VOKTCParasolidDocumentVisuData_GetVisualizationData(document, &visualization);
+        AssignFrom(visualization, visuData);
+    }
+    scope.Close();
     return result;
 }

@@ -4,6 +4,28 @@
 #include "document/NativeDataNames.h"
 
 namespace voktp {
+namespace {
+
+enum class Found : unsigned char { Here, Elsewhere, Unknown };
+
+Found FindBinding(const PartTagList& list, void* held) {
+    void* record = nullptr;
+    void* typeHandle = nullptr;
+    const long code = VOKTCDocument_GetNativeData(held, &record, &typeHandle);
+    // The type handle goes to a value, as GetParts hands it on, whatever the
+    // host answered.
+    {
+        VOKTValue type;
+        type.SetData(typeHandle);
+    }
+    if (code == VOKTCDocument_NoNativeData) return Found::Elsewhere;
+    // A failure, or a success that names no record, tells nothing: what the
+    // host wrote with it is not read.
+    if (!VOKTResult(code).IsSuccess() || record == nullptr) return Found::Unknown;
+    return record == &list ? Found::Here : Found::Elsewhere;
+}
+
+}  // namespace
 
 VOKTResult BindPartTagList(void* document, PartTagList* list) {
     VOKTResult bound(VOKTCDocument_SetNativeData(document, list, kNativeDataType));
@@ -11,15 +33,18 @@ VOKTResult BindPartTagList(void* document, PartTagList* list) {
     return bound;
 }
 
-void UnbindPartTagList(const PartTagList& list) {
-    if (list.boundTo == nullptr) return;
-    void* record = nullptr;
-    void* typeHandle = nullptr;
-    VOKTResult found(VOKTCDocument_GetNativeData(list.boundTo, &record, &typeHandle));
-    // Bound elsewhere since, or detached: the host holds no pointer to it.
-    if (!found.IsSuccess() || record != &list) return;
-    VOKTResult unbound(VOKTCDocument_SetNativeData(list.boundTo, nullptr, kNativeDataType));
-    (void)unbound;
+HostHold ReleaseBinding(PartTagList& list, void* held, PartTagList* replacement) {
+    if (list.boundTo == nullptr) return HostHold::LetGo;
+    if (list.boundTo != held) return HostHold::MayHold;
+    switch (FindBinding(list, held)) {
+        case Found::Elsewhere: break;
+        case Found::Unknown: return HostHold::MayHold;
+        case Found::Here:
+            if (!BindPartTagList(held, replacement).IsSuccess()) return HostHold::MayHold;
+            break;
+    }
+    list.boundTo = nullptr;
+    return HostHold::LetGo;
 }
 
 }  // namespace voktp

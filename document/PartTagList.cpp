@@ -31,15 +31,30 @@ void EmptyPartTagList(PartTagList& list) noexcept {
     list.tags = nullptr;
 }
 
-void DeletePartTagList(PartTagList* list) noexcept {
-    if (list == nullptr) return;
-    DeleteTags(list->tags);
-    for (int* tags = list->dropped; tags != nullptr;) {
+namespace {
+
+void DeleteArrays(PartTagList& list) noexcept {
+    DeleteTags(list.tags);
+    for (int* tags = list.dropped; tags != nullptr;) {
         int* older = OlderTags(tags);
         DeleteTags(tags);
         tags = older;
     }
+    list.count = 0;
+    list.tags = nullptr;
+    list.dropped = nullptr;
+}
+
+}  // namespace
+
+void DeletePartTagList(PartTagList* list) noexcept {
+    if (list == nullptr) return;
+    DeleteArrays(*list);
     delete list;
+}
+
+void LeavePartTagList(PartTagList* list) noexcept {
+    if (list != nullptr) DeleteArrays(*list);
 }
 
 }  // namespace voktp

@@ -47,9 +47,21 @@ bool FillPartTagList(PartTagList& list, int count, const int* tags) noexcept;
 void EmptyPartTagList(PartTagList& list) noexcept;
 // Frees the array, every dropped array and the record; null is ignored.
 void DeletePartTagList(PartTagList* list) noexcept;
+// For a record that the host may still hold: frees its arrays and leaves the
+// record itself allocated and empty (count 0, tags null), so that the host
+// reads a valid empty record. Nobody frees it afterwards. Null is ignored.
+void LeavePartTagList(PartTagList* list) noexcept;
 
+// What an owner does with a record still owned while an exception passes: a
+// record never bound is freed; one that was bound may be held by the host,
+// which cannot be asked then, and is left to it.
 struct PartTagListDeleter {
-    void operator()(PartTagList* list) const noexcept { DeletePartTagList(list); }
+    void operator()(PartTagList* list) const noexcept {
+        if (list->boundTo != nullptr)
+            LeavePartTagList(list);
+        else
+            DeletePartTagList(list);
+    }
 };
 using PartTagListOwner = UniqueOwner<PartTagList, PartTagListDeleter>;
 

@@ -1,17 +1,22 @@
 // The bracket around every document operation: the host system stays
-// deactivated from the scope's construction to the end of the enclosing block.
+// deactivated from the scope's construction until Close, on every normal way
+// out, or until the scope's destructor while an exception passes out.
 //
 //   VOKTResult VOKTParasolidDocument::DetachEntities() {
 //       if (!IsValid()) return VOKTResult(ResultInvalidObject);  // no scope yet: nothing runs
 //       SystemDeactivationScope scope;                            // VOKTZarnSystem_Deactivate
 //       VOKTResult result = VOKTCDocument_DetachNativeData(GetData());
 //       ...
-//       return result;   // VOKTZarnSystem_Reactivate, after locals declared below the scope
+//       scope.Close();   // VOKTZarnSystem_Reactivate: a throw from it reaches the caller
+//       return result;
 //   }                    // a throw from a host call: Reactivate while the exception passes out
 //
-// Declare it before what is built inside the bracket, so that what is built
-// there is destroyed while the host is still deactivated. A scope is opened
-// once and closed once; a Deactivate that throws leaves nothing to close.
+// Close is an ordinary call, so a Reactivate that throws on the normal path
+// reaches the caller; the destructor closes only a scope still open, which on
+// the normal path none is. What is built inside the bracket is destroyed
+// before Close (an inner block), so that it goes while the host is still
+// deactivated. A scope is opened once and closed once; a Deactivate that
+// throws leaves nothing to close.
 #ifndef VOKTP_DOCUMENT_SYSTEMDEACTIVATIONSCOPE_H
 #define VOKTP_DOCUMENT_SYSTEMDEACTIVATIONSCOPE_H
 
@@ -24,16 +29,24 @@ public:
     // nodiscard: a scope built as a temporary would close at the end of its
     // statement and bracket nothing.
     [[nodiscard]] SystemDeactivationScope() { VOKTZarnSystem_Deactivate(&token_); }
+    // Closed before the call: a Reactivate that throws has been made once.
+    void Close() {
+        open_ = false;
+        VOKTZarnSystem_Reactivate(token_);
+    }
     // noexcept, as destructors are by default: the host's Reactivate is taken
-    // not to throw; if it did while another exception passes, the process
-    // would end either way.
-    ~SystemDeactivationScope() noexcept { VOKTZarnSystem_Reactivate(token_); }
+    // not to throw while another exception passes (or in the document's
+    // destructor); were it to, the process would end either way.
+    ~SystemDeactivationScope() noexcept {
+        if (open_) VOKTZarnSystem_Reactivate(token_);
+    }
 
     SystemDeactivationScope(const SystemDeactivationScope&) = delete;
     SystemDeactivationScope& operator=(const SystemDeactivationScope&) = delete;
 
 private:
     void* token_ = nullptr;
+    bool open_ = true;
 };
 
 }  // namespace voktp

@@ -1,6 +1,8 @@
 // Handle adoption: a layer or layer filter takes over a C-layer handle.
-// Null and the handle already held change nothing; otherwise the held handle
-// goes back through release and the new one is held and owned.
+// Null and the handle already held change nothing; otherwise the new one is
+// held and owned, and then the one held before goes back through release.
+// The new handle is held before the release is called, so that a release
+// that throws leaves the object owning the handle it was given.
 #ifndef VOKTP_FRAME_ADOPTHANDLE_H
 #define VOKTP_FRAME_ADOPTHANDLE_H
 
@@ -8,8 +10,9 @@ namespace voktp {
 
 inline void AdoptHandle(void*& held, void* handle, void (*release)(void*)) {
     if (handle == nullptr || handle == held) return;
-    if (held != nullptr) release(held);
+    void* const former = held;
     held = handle;
+    if (former != nullptr) release(former);
 }
 
 }  // namespace voktp

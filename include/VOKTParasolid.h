@@ -16,7 +16,13 @@
 // - Objects and arrays handed out are the caller's: delete for an object,
 //   delete[] for an array.
 // - Host exceptions pass through unchanged, after the operation has released
-//   what it held.
+//   what it held; that holds for a release or a Reactivate that throws at the
+//   end of an operation too. A destructor cannot pass an exception on: the
+//   destructors of VOKTParasolidDocument (Deactivate, GetNativeData, a
+//   VOKTValue, SetNativeData, Reactivate), VOKTParasolidLayer and
+//   VOKTParasolidLayerFilter (the C layer's object release) take these host
+//   calls not to throw there, as the releases made while an exception passes
+//   are taken not to throw.
 #ifndef VOKTPARASOLID_H
 #define VOKTPARASOLID_H
 
@@ -58,16 +64,21 @@ public:
     // An empty document; the framework fills its native data later.
     VOKTParasolidDocument();
     // Holds a copy of partCount tags and binds it to the host as native data.
-    // The caller keeps partTags; it is not read when partCount <= 0.
+    // The caller keeps partTags; it is not read when partCount <= 0 or when
+    // it is null (the list is then empty).
     VOKTParasolidDocument(int partCount, const int* const partTags);
     // The copy owns a list of its own and binds nothing; it shares other's
     // host document, as host documents are copied member-wise.
     VOKTParasolidDocument(const VOKTParasolidDocument& other);
-    // The destructor and the assignment free the document's former list.
-    // When that list is the record still bound to the host as native data,
-    // it is unbound first, so that the host is never left with a freed record.
-    // A destructor cannot pass an exception on: the host calls it makes are
-    // taken not to throw.
+    // The destructor and the assignment give up the document's former list.
+    // Where that list is the record still bound to the host document that
+    // the document holds, the destructor unbinds it, and the assignment binds
+    // the new copy in its place (or unbinds it, when the target leaves that
+    // host document). The record is freed only where the host is known to
+    // have let go of it; where the host's answers do not tell, it is emptied
+    // and left allocated for the host to read: one small record per such
+    // host failure. The host is asked only about the host document that the
+    // document holds at that moment.
     virtual ~VOKTParasolidDocument();
     VOKTParasolidDocument& operator=(const VOKTParasolidDocument& other);
 
@@ -164,8 +175,9 @@ public:
 
     // ResultFailure for a null layer. The layer stays the caller's.
     VOKTPARASOLID_NODISCARD VOKTResult AddLayer(VOKTParasolidLayer* layer);
-    // On success layer is a new layer, the caller's to delete; on failure it
-    // is left as it was.
+    // On success layer is a new layer, the caller's to delete, written once
+    // the new layer holds the handed-out object; on failure it is left as it
+    // was.
     VOKTPARASOLID_NODISCARD VOKTResult GetLayerAt(int index, VOKTParasolidLayer*& layer) const;
     VOKTPARASOLID_NODISCARD VOKTResult GetNumLayers(int& layerCount) const;
     VOKTPARASOLID_NODISCARD VOKTResult SetLayers(int layerCount, VOKTParasolidLayer** layers);

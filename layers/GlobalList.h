@@ -49,7 +49,10 @@ bool ReadGlobalList(int* const count, typename Kind::Wrapper*** const wrappers) 
 
     PendingHandles<&Kind::ReleaseObject> pending(handles, n);
     Wrapper** made = NewWrapperArray<Wrapper>(n);
-    if (made == nullptr) return false;
+    if (made == nullptr) {
+        pending.ReleaseRest();
+        return false;
+    }
     *wrappers = made;
     for (int i = 0; i < n; ++i) {
         made[i] = new (kAlloc) Wrapper();
@@ -57,8 +60,10 @@ bool ReadGlobalList(int* const count, typename Kind::Wrapper*** const wrappers) 
             pending.ReleaseNext();
             continue;
         }
-        made[i]->SetData(pending.Next());
+        // Held by the wrapper before its fresh object goes (AdoptHandle.h).
+        void* const handle = pending.Next();
         pending.Adopted();
+        made[i]->SetData(handle);
     }
     return true;
 }
@@ -71,9 +76,11 @@ template <class Kind>
 bool WriteGlobalList(int count, typename Kind::Wrapper* const* wrappers) {
     typename Kind::TemporaryArray slots(count);
     if (slots.Missing()) return false;
-    if (wrappers == nullptr) return false;
-    if (!slots.Fill(count, wrappers)) return false;
-    return Kind::SetList(count, slots.Variable());
+    // The array goes back on every normal way out as an ordinary call, so
+    // that a release that throws reaches the caller.
+    const bool answer = wrappers != nullptr && slots.Fill(count, wrappers) && Kind::SetList(count, slots.Variable());
+    slots.Release();
+    return answer;
 }
 
 }  // namespace voktp

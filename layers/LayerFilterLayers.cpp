@@ -4,6 +4,7 @@
 #include "VOKTopParasolidC.h"
 #include "frame/Allocate.h"
 #include "frame/Forward.h"
+#include "frame/StandardLibrary.h"
 #include "layers/PendingHandles.h"
 #include "layers/TemporaryHandleArray.h"
 
@@ -14,26 +15,35 @@ VOKTResult VOKTParasolidLayerFilter::AddLayer(VOKTParasolidLayer* layer) {
 
 // The handed-out layer object is the caller's only once a layer holds it:
 // until then it is pending, and goes back to the C layer when no layer can be
-// made for it (no memory, or a constructor that throws).
+// made for it (no memory, or a constructor that throws). The caller's
+// variable is written last, once the new layer holds the handle.
 VOKTResult VOKTParasolidLayerFilter::GetLayerAt(int index, VOKTParasolidLayer*& layer) const {
     VOKTResult result(ResultFailure);
     void* handedOut = nullptr;
     if (!VOKTopParasolidC_GetLayerAt(data, index, handedOut)) return result;
     voktp::PendingHandles<&VOKTopParasolidC_ReleaseLayerDataObject> pending(&handedOut, 1);
 
-    VOKTParasolidLayer* made = new (voktp::kAlloc) VOKTParasolidLayer();
-    if (made == nullptr) return result;
-    layer = made;
-    made->SetData(pending.Next());
+    voktp::UniqueOwner<VOKTParasolidLayer> made(new (voktp::kAlloc) VOKTParasolidLayer());
+    if (!made) {
+        pending.ReleaseRest();
+        return result;
+    }
+    // Adoption holds the handle before it releases the fresh object, so the
+    // handle is the layer's even when that release throws.
+    void* const handle = pending.Next();
     pending.Adopted();
+    made->SetData(handle);
+    layer = made.Release();
     result = ResultSuccess;
     return result;
 }
 
 // Without an array to hold the layers, or with a layer missing, the C layer
-// is not called: it would read slots that were never written.
+// is not called: it would read slots that were never written. The array goes
+// back as an ordinary call, so that a release that throws reaches the caller.
 VOKTResult VOKTParasolidLayerFilter::SetLayers(int layerCount, VOKTParasolidLayer** layers) {
     voktp::TemporaryLayerArray slots(layerCount);
-    if (!slots.Fill(layerCount, layers)) return VOKTResult(ResultFailure);
-    return voktp::Forward([&] { return VOKTopParasolidC_SetLayers(data, layerCount, slots.Get()); });
+    const bool answer = slots.Fill(layerCount, layers) && VOKTopParasolidC_SetLayers(data, layerCount, slots.Get());
+    slots.Release();
+    return VOKTResult(answer ? ResultSuccess : ResultFailure);
 }

@@ -4,6 +4,7 @@
 #include "VOKTParasolid.h"
 #include "VOKTopParasolidC.h"
 #include "frame/AdoptHandle.h"
+#include "layers/PendingHandles.h"
 #include "layers/TemporaryHandleArray.h"
 
 VOKTParasolidLayerFilter::VOKTParasolidLayerFilter() : data(nullptr) { Init(); }
@@ -11,7 +12,11 @@ VOKTParasolidLayerFilter::VOKTParasolidLayerFilter() : data(nullptr) { Init(); }
 VOKTParasolidLayerFilter::VOKTParasolidLayerFilter(const char* name, bool current, VOKTParasolidLayerFilterType type,
                                                    int layerCount, VOKTParasolidLayer** layers)
     : data(nullptr) {
+    // The array's release comes after the new object is held: if it throws,
+    // the filter is not built, and its object goes while the exception passes.
+    voktp::PendingHandles<&VOKTopParasolidC_ReleaseLayerFilterObject> unbuilt(&data, 1);
     Init(name, current, type, layerCount, layers);
+    unbuilt.Adopted();
 }
 
 VOKTParasolidLayerFilter::VOKTParasolidLayerFilter(const VOKTParasolidLayerFilter& other) : data(nullptr) {
@@ -45,11 +50,14 @@ void VOKTParasolidLayerFilter::Init() {
 void VOKTParasolidLayerFilter::Init(const char* name, bool current, VOKTParasolidLayerFilterType type,
                                     int layerCount, VOKTParasolidLayer** layers) {
     voktp::TemporaryLayerArray slots(layerCount);
-    if (!slots.Fill(layerCount, layers)) return;
-    voktp::AdoptHandle(data,
-                       VOKTopParasolidC_CreateLayerFilterObject(name, current, static_cast<int>(type), layerCount,
-                                                                slots.Get()),
-                       &VOKTopParasolidC_ReleaseLayerFilterObject);
+    if (slots.Fill(layerCount, layers)) {
+        voktp::AdoptHandle(data,
+                           VOKTopParasolidC_CreateLayerFilterObject(name, current, static_cast<int>(type), layerCount,
+                                                                    slots.Get()),
+                           &VOKTopParasolidC_ReleaseLayerFilterObject);
+    }
+    // An ordinary call: a release that throws reaches the caller.
+    slots.Release();
 }
 
 // The C layer either leaves a new object in the variable or copies into the

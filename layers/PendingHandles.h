@@ -4,10 +4,14 @@
 // object is left owned by nobody:
 //
 //   voktp::PendingHandles<&VOKTopParasolidC_ReleaseLayerDataObject> pending(handles, count);
-//   if (!pointers) return false;              // every non-null handle released
-//   layer->SetData(pending.Next());           // may throw: Next() and the rest released
-//   pending.Adopted();                        // the wrapper owns it now
+//   if (!pointers) { pending.ReleaseRest(); return false; }   // every non-null handle released
+//   void* handle = pending.Next();
+//   pending.Adopted();                        // the wrapper owns it from here
+//   layer->SetData(handle);                   // holds it before any release that may throw
 //   pending.ReleaseNext();                    // no wrapper for this one
+//
+// On the normal way out the rest is released by ReleaseRest, an ordinary
+// call; the destructor releases only while an exception passes.
 #ifndef VOKTP_LAYERS_PENDINGHANDLES_H
 #define VOKTP_LAYERS_PENDINGHANDLES_H
 
@@ -18,19 +22,21 @@ class PendingHandles {
 public:
     // handles is read, never changed or freed: it stays its owner's.
     PendingHandles(void* const* handles, int count) : handles_(handles), count_(count) {}
-    // The C layer's object releasers do not throw; were one to, the process
-    // would end here rather than leave objects behind unnoticed.
-    ~PendingHandles() {
-        while (next_ < count_) ReleaseNext();
-    }
+    // The C layer's object releasers are taken not to throw while an
+    // exception passes; were one to, the process would end.
+    ~PendingHandles() { ReleaseRest(); }
     PendingHandles(const PendingHandles&) = delete;
     PendingHandles& operator=(const PendingHandles&) = delete;
 
     void* Next() const { return handles_[next_]; }
     void Adopted() { ++next_; }
+    // A null handle is no object: it is never released.
     void ReleaseNext() {
         void* handle = handles_[next_++];
         if (handle != nullptr) Release(handle);
+    }
+    void ReleaseRest() {
+        while (next_ < count_) ReleaseNext();
     }
 
 private:

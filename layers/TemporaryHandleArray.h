@@ -2,9 +2,10 @@
 // layer filters, owned for the length of that call:
 //
 //   voktp::TemporaryLayerArray slots(layerCount);       // the C layer makes it
-//   if (!slots.Fill(layerCount, layers)) return ...;    // released on the way out
-//   VOKTopParasolidC_SetLayers(handle, layerCount, slots.Get());
-//   // released here, also when the call above throws
+//   if (!slots.Fill(layerCount, layers)) { slots.Release(); return ...; }
+//   const bool answer = VOKTopParasolidC_SetLayers(handle, layerCount, slots.Get());
+//   slots.Release();   // an ordinary call: a release that throws reaches the caller
+//   // the destructor releases only what is still held: when the call above throws
 //
 // The slots only borrow the wrappers' handles: releasing the array releases
 // no object. The C layer's release takes no null, so a missing array is never
@@ -17,14 +18,15 @@
 
 namespace voktp {
 
-template <void (*Make)(int, void**&), void (*Release)(void**)>
+template <void (*Make)(int, void**&), void (*ReleaseArray)(void**)>
 class TemporaryHandleArray {
 public:
     explicit TemporaryHandleArray(int count) { Make(count, slots_); }
-    // The C layer's array releasers do not throw; were one to, the process
-    // would end here rather than leave the array behind unnoticed.
+    // Reached with an array still held only while an exception passes: every
+    // normal way out calls Release first. The C layer's array releasers are
+    // taken not to throw then; were one to, the process would end.
     ~TemporaryHandleArray() {
-        if (slots_ != nullptr) Release(slots_);
+        if (slots_ != nullptr) ReleaseArray(slots_);
     }
     TemporaryHandleArray(const TemporaryHandleArray&) = delete;
     TemporaryHandleArray& operator=(const TemporaryHandleArray&) = delete;
@@ -33,6 +35,13 @@ public:
     void** Get() const { return slots_; }
     // For a callee that takes the array variable itself.
     void**& Variable() { return slots_; }
+    // Releases the array held now, if any, as an ordinary call; it is no
+    // longer held even when the release throws.
+    void Release() {
+        void** const held = slots_;
+        slots_ = nullptr;
+        if (held != nullptr) ReleaseArray(held);
+    }
 
     // Slot i gets the handle of wrappers[i], in the caller's order. A count of
     // 0 or less reads nothing and leaves the array as the C layer made it.

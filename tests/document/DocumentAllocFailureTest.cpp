@@ -109,6 +109,27 @@ TEST_F(AllocFailure, ACopyTakesWhatItCouldAllocate) {
     EXPECT_EQ(allocfaults::Live(), 2) << "the source's record and array";
 }
 
+// A target without a record has nothing to give up: it takes a copy of the
+// source's list, and one assigned to itself stays absent.
+TEST_F(AllocFailure, ATargetWithoutItsRecordTakesTheSourcesList) {
+    allocfaults::FailNth(1);
+    VOKTParasolidDocument target;
+    allocfaults::FailNth(1);
+    VOKTParasolidDocument absent;
+    allocfaults::Disarm();
+    ASSERT_EQ(ListOf(target), nullptr);
+    ASSERT_EQ(ListOf(absent), nullptr);
+
+    VOKTParasolidDocument source(3, kTags);
+    target = source;
+    ASSERT_NE(ListOf(target), nullptr);
+    EXPECT_NE(ListOf(target), ListOf(source));
+    EXPECT_EQ(TagsOf(ListOf(target)), (std::vector<int>{7, 8, 9}));
+    VOKTParasolidDocument& self = absent;
+    absent = self;
+    EXPECT_EQ(ListOf(absent), nullptr);
+}
+
 // Each GetParts after a DetachEntities hands out a new array; the ones handed
 // out before stay readable, and the document frees them all when it goes or
 // is assigned to.

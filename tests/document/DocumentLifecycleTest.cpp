@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 
@@ -19,6 +20,19 @@ const char* const kOpen = "VOKTZarnSystem_Deactivate";
 const char* const kClose = "VOKTZarnSystem_Reactivate";
 const char* const kBind = "VOKTCDocument_SetNativeData";
 const char* const kAsk = "VOKTCDocument_GetNativeData";
+const char* const kValue = "VOKTValue::VOKTValue";
+const char* const kTypeGiven = "VOKTObject::SetData";
+const char* const kValueGone = "VOKTValue::~VOKTValue";
+
+// The lists one after the other.
+Names Then(std::initializer_list<Names> parts) {
+    Names all;
+    for (const Names& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+// The question whether the document's record is still bound: the host's
+// answer, its type handle handed to a value as GetParts hands it.
+const Names kAsking = {kAsk, kValue, kTypeGiven, kValueGone};
 
 TEST_F(Lifecycle, DefaultConstructorBuildsTheBaseAndAnEmptyListInOneBracket) {
     VOKTParasolidDocument document;
@@ -77,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, ConstructorFromTags,
     ::testing::Values(FromTags{"ThreeTags", 3, {7, 8, 9}, {7, 8, 9}}, FromTags{"OneTag", 1, {-4}, {-4}},
                       FromTags{"Zero", 0, {}, {}}, FromTags{"Negative", -5, {}, {}},
-                      FromTags{"Smallest", INT_MIN, {}, {}}),
+                      FromTags{"Smallest", INT_MIN, {}, {}},
+                      // A positive count with no tags reads nothing.
+                      FromTags{"PositiveCountWithoutTags", 3, {}, {}}),
     [](const ::testing::TestParamInfo<FromTags>& info) { return std::string(info.param.name); });
 
 TEST_F(Lifecycle, CountsPastThirtyTwoBitBytesLeaveTheListEmptyAndStillBind) {
@@ -156,7 +172,18 @@ INSTANTIATE_TEST_SUITE_P(
                                VOKTParasolidDocument source(3, kTags);
                                VOKTParasolidDocument copy(source);
                            },
-                           {kBase, kOpen, kBind, kClose, kOpen, kBaseGone, kOpen, kAsk, kBind, kClose, kBaseGone}}),
+                           Then({{kBase, kOpen, kBind, kClose, kOpen, kBaseGone, kOpen}, kAsking,
+                                 {kBind, kClose, kBaseGone}})},
+        // The closing Reactivate is an ordinary call: its throw reaches the
+        // caller, and the record built goes with the unbuilt document.
+        ThrowInConstructor{"ReactivateInDefault", kClose, 1, [] { VOKTParasolidDocument d; },
+                           {kBase, kOpen, kClose, kBaseGone}},
+        ThrowInConstructor{"ReactivateInCopy", kClose, 2,
+                           [] {
+                               VOKTParasolidDocument source;
+                               VOKTParasolidDocument copy(source);
+                           },
+                           {kBase, kOpen, kClose, kOpen, kClose, kBaseGone, kOpen, kClose, kBaseGone}}),
     [](const ::testing::TestParamInfo<ThrowInConstructor>& info) { return std::string(info.param.name); });
 
 TEST_F(Lifecycle, ACopyOwnsASeparateListThatOutlivesItsSource) {
@@ -185,18 +212,40 @@ TEST_F(Lifecycle, ACopyOfAnEmptyListIsEmpty) {
     EXPECT_EQ(ListOf(copy)->tags, nullptr);
 }
 
-TEST_F(Lifecycle, SelfAssignmentKeepsAnEqualList) {
+TEST_F(Lifecycle, SelfAssignmentKeepsAnEqualListBoundToTheHost) {
     VOKTParasolidDocument document(3, kTags);
     standin::ClearJournal();
 
     VOKTParasolidDocument& self = document;
     VOKTParasolidDocument& answer = (document = self);
     EXPECT_EQ(&answer, &document);
-    // The former record, bound to the host, is unbound before it goes.
-    EXPECT_EQ(CallNames(), (Names{kOpen, kAsk, kBind, kClose}));
+    // The former record, still bound, gives its place to the new copy.
+    EXPECT_EQ(CallNames(), Then({{kOpen}, kAsking, {kBind, kClose}}));
     ExpectOneBracket();
     EXPECT_EQ(TagsOf(ListOf(document)), (std::vector<int>{7, 8, 9}));
-    EXPECT_EQ(standin::BoundRecord(document.GetData()), nullptr) << "the host points at no freed record";
+    EXPECT_EQ(standin::BoundRecord(document.GetData()), ListOf(document)) << "the host sees the current list";
+}
+
+// Each host document holds, afterwards, the record of a live document or
+// none: the target's current list where the target stays on the host
+// document its former record was bound to, nothing where it leaves it.
+TEST_F(Lifecycle, AssignmentKeepsEachHostDocumentOnALiveRecord) {
+    {
+        VOKTParasolidDocument source(0, nullptr);
+        VOKTParasolidDocument copy(source);
+        source = copy;  // the copy shares the source's host document
+        EXPECT_EQ(standin::BoundRecord(source.GetData()), ListOf(source));
+        int count = -1;
+        const int* tags = kTags;
+        copy.GetParts(count, tags);  // reads the shared host document: the sanitizers see a freed record
+        EXPECT_EQ(count, 0);
+    }
+    VOKTParasolidDocument first(3, kTags);
+    VOKTParasolidDocument second(2, kTags);
+    void* const firstsHost = first.GetData();
+    first = second;
+    EXPECT_EQ(standin::BoundRecord(firstsHost), nullptr) << "the host document first left";
+    EXPECT_EQ(standin::BoundRecord(second.GetData()), ListOf(second));
 }
 
 TEST_F(Lifecycle, AssignmentReplacesTheTargetsList) {
@@ -213,9 +262,9 @@ TEST_F(Lifecycle, AssignmentReplacesTheTargetsList) {
         standin::ClearJournal();
 
         target = source;
-        // The target's former record is unbound from the host document it was
-        // bound to; the source's binding stays.
-        EXPECT_EQ(CallNames(), (Names{kOpen, kAsk, kBind, kClose}));
+        // The target leaves the host document its former record was bound
+        // to: that record is unbound there; the source's binding stays.
+        EXPECT_EQ(CallNames(), Then({{kOpen}, kAsking, {kBind, kClose}}));
         EXPECT_EQ(standin::CallsOf(kBind).at(0).words, (std::vector<std::uintptr_t>{
                                                             reinterpret_cast<std::uintptr_t>(targetsHost), 0}));
         EXPECT_EQ(standin::BoundRecord(targetsHost), nullptr);
@@ -247,7 +296,7 @@ TEST_F(Lifecycle, DestructionReleasesInsideOneBracketBeforeTheBaseGoes) {
             host = document.GetData();
             standin::ClearJournal();
         }
-        EXPECT_EQ(CallNames(), (Names{kOpen, kAsk, kBind, kClose, kBaseGone}));
+        EXPECT_EQ(CallNames(), Then({{kOpen}, kAsking, {kBind, kClose, kBaseGone}}));
         ExpectOneBracket();
         EXPECT_EQ(standin::BoundRecord(host), nullptr);
     }
@@ -260,9 +309,101 @@ TEST_F(Lifecycle, DestructionReleasesInsideOneBracketBeforeTheBaseGoes) {
         standin::BindNativeData(host, 1, framework, "ZEMBMILPart");
         standin::ClearJournal();
     }
-    EXPECT_EQ(CallNames(), (Names{kOpen, kAsk, kClose, kBaseGone})) << "bound elsewhere since: left alone";
+    EXPECT_EQ(CallNames(), Then({{kOpen}, kAsking, {kClose, kBaseGone}})) << "bound elsewhere since: left alone";
     EXPECT_EQ(standin::BoundHostTags(host)[0], 4);
 }
+
+// The host is asked only about the host document that the document holds:
+// a record bound to one it no longer holds cannot be settled, and is left
+// allocated, empty, to the host that may still read it.
+TEST_F(Lifecycle, ARecordBoundToAHostDocumentNoLongerHeldIsLeftToTheHost) {
+    VOKTParasolidDocument other;
+    const PartTagList* record = nullptr;
+    void* host = nullptr;
+    {
+        VOKTParasolidDocument document(3, kTags);
+        host = document.GetData();
+        record = ListOf(document);
+        document.SetData(other.GetData());
+        standin::ClearJournal();
+    }
+    EXPECT_EQ(standin::CallsOf(kAsk).size(), 0u);
+    EXPECT_EQ(standin::BoundRecord(host), record);
+    EXPECT_EQ(record->count, 0);
+    EXPECT_EQ(record->tags, nullptr);
+    delete record;  // the host's to free
+}
+
+// Each way the host's answers fail to tell whether it let go of a record,
+// in the destructor, a self-assignment and the assignment of a copy to its
+// source (which share one host document): the record is left, empty, and
+// every document sharing the host document reads it safely. Where the
+// answers tell, the record is freed (the sanitizers see a leak otherwise).
+struct UnbindingFault {
+    const char* name;
+    const char* function;  // the query or the binding call
+    standin::Fault fault;
+    bool left;
+};
+void PrintTo(const UnbindingFault& c, std::ostream* os) { *os << c.name; }
+
+class UnbindingFaults : public HostTest, public ::testing::WithParamInterface<UnbindingFault> {};
+
+TEST_P(UnbindingFaults, LeaveTheRecordToTheHostWhereTheAnswersDoNotTell) {
+    const UnbindingFault& c = GetParam();
+    for (const char* setting : {"destructor", "self-assignment", "copy assigned to its source"}) {
+        SCOPED_TRACE(setting);
+        standin::Reset();
+        // Empty records, so that GetParts asks the shared host document.
+        auto document = std::make_unique<VOKTParasolidDocument>(-1, nullptr);
+        VOKTParasolidDocument copy(*document);
+        void* const host = document->GetData();
+        const PartTagList* const former = ListOf(*document);
+        standin::ScriptFault(c.function, c.fault);
+        const std::string which = setting;
+        if (which == "destructor") {
+            document.reset();
+        } else if (which == "self-assignment") {
+            VOKTParasolidDocument& self = *document;
+            *document = self;
+        } else {
+            *document = copy;
+        }
+        EXPECT_EQ(standin::FaultsFired(), 1u);
+        standin::ClearScripts();
+        const void* const bound = standin::BoundRecord(host);
+        if (c.left) {
+            EXPECT_EQ(former->count, 0);
+            EXPECT_EQ(former->tags, nullptr);
+        } else if (bound != nullptr) {
+            EXPECT_NE(bound, former);
+        }
+        for (VOKTParasolidDocument* reader : {document.get(), &copy}) {
+            if (reader == nullptr) continue;
+            int count = -1;
+            const int* tags = kTags;
+            reader->GetParts(count, tags);
+            EXPECT_EQ(count, 0);
+        }
+        document.reset();
+        if (c.left) delete former;  // the host's to free
+    }
+}
+
+const long kHostFailure = 0x01000066;
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UnbindingFaults,
+    ::testing::Values(
+        UnbindingFault{"QueryFails", kAsk, standin::Fault::Fail(kHostFailure), true},
+        UnbindingFault{"QueryFailsWritingGarbage", kAsk, standin::Fault::FailWriting(0x5A5A5A5A, kHostFailure), true},
+        UnbindingFault{"QueryNamesNoRecord", kAsk, standin::Fault::Null(), true},
+        UnbindingFault{"QueryAnswersAFailureCode", kAsk, standin::Fault::Code(kHostFailure), true},
+        UnbindingFault{"QueryAnswersAWarning", kAsk, standin::Fault::Code(5), false},
+        UnbindingFault{"UnbindingFails", kBind, standin::Fault::Fail(kHostFailure), true},
+        UnbindingFault{"UnbindingAnswersAFailureCode", kBind, standin::Fault::Code(kHostFailure), true},
+        UnbindingFault{"UnbindingAnswersAWarning", kBind, standin::Fault::Code(5), false}),
+    [](const ::testing::TestParamInfo<UnbindingFault>& info) { return std::string(info.param.name); });
 
 // The host document outlives its document: a copy shares it. After the
 // document that bound its record is gone, the host hands out no freed record.

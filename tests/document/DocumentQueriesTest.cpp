@@ -122,8 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                   ResultFailure, 0, Handed::Null, kAskedRead},
         PartsCase{"NullRecord", false, [](VOKTParasolidDocument&) { standin::ScriptFault(kAsk, standin::Fault::Null()); },
                   ResultFailure, 0, Handed::Null, kAskedRead},
-        PartsCase{"ZeroCount", false, [](VOKTParasolidDocument& d) { Bind(d, 0, "ZEMBMILPart"); }, ResultFailure, 0,
-                  Handed::Null, kAskedRead},
+        // A count of 0 with a tag pointer all the same: nothing is copied.
+        PartsCase{"ZeroCount", false, [](VOKTParasolidDocument& d) {
+                      Bind(d, 0, "ZEMBMILPart");
+                      EXPECT_NE(standin::BoundHostTags(d.GetData()), nullptr);
+                  },
+                  ResultFailure, 0, Handed::Null, kAskedRead},
         PartsCase{"NegativeCount", false, [](VOKTParasolidDocument& d) { Bind(d, -3, "ZEMBMILPart"); }, ResultFailure, 0,
                   Handed::Null, kAskedRead},
         PartsCase{"CountWithoutTags", false,

@@ -54,6 +54,20 @@ TEST(Allocate, ByteCountPast32BitsYieldsNullWithoutAskingOperatorNew) {
     }
 }
 
+#if defined(VOKTP_ALLOC_FAULTS)
+// The largest byte count that fits in 32 bits is still asked of operator new
+// (which the injector fails here, rather than hand out 4 GiB).
+TEST(Allocate, TheLargest32BitByteCountIsAskedOfOperatorNew) {
+    StartCounting();
+    allocfaults::FailNth(1);
+    EXPECT_EQ(voktp::AllocateBytes(0xFFFFFFFEu), nullptr);
+    EXPECT_EQ(AskedOperatorNew(), 1);
+    allocfaults::FailNth(1);
+    EXPECT_EQ(voktp::AllocateArrayBytes(0xFFFFFFFEu), nullptr);
+    EXPECT_EQ(AskedOperatorNew(), 1);
+}
+#endif
+
 TEST(Allocate, SmallRequestsAreFreedWithPlainDelete) {
     StartCounting();
     int* one = new (voktp::kAlloc) int(7);

@@ -205,6 +205,12 @@ TYPED_TEST(GlobalList, WriteAnswersWhatTheReplaceAnswered) {
     standin::ScriptFault(Kind::set, standin::Fault::Throw(48));
     ExpectHostThrow([&] { Kind::Write(1, mine.list); }, 48);
     EXPECT_EQ(standin::CallCount(Kind::releaseArray), 1u);
+    // The array's release is an ordinary call: its throw reaches the caller.
+    standin::ClearJournal();
+    standin::ScriptFault(Kind::releaseArray, standin::Fault::Throw(49));
+    ExpectHostThrow([&] { Kind::Write(1, mine.list); }, 49);
+    EXPECT_EQ(standin::CallCount(Kind::set), 1u);
+    EXPECT_EQ(standin::CallCount(Kind::releaseArray), 1u);
 }
 
 // The replace may keep the array it was given and leave another, or none, in

@@ -109,4 +109,24 @@ TYPED_TEST(GlobalListAllocFailure, NoWrapperLeavesANullEntryAndReleasesItsHandle
     delete[] list;
 }
 
+// A null entry whose wrapper cannot be made: no object to take, and none to
+// release; the library never hands a release a null handle.
+TYPED_TEST(GlobalListAllocFailure, ANullEntryWithoutAWrapperReleasesNothing) {
+    using Kind = TypeParam;
+    using Wrapper = typename Kind::Wrapper;
+    standin::ScriptFault(Kind::get, standin::Fault::NullEntry(1));
+    allocfaults::FailNth(3);
+    int count = 0;
+    Wrapper** list = nullptr;
+    EXPECT_TRUE(Kind::Read(&count, &list));
+    allocfaults::Disarm();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list[1], nullptr);
+    const std::vector<std::uintptr_t> released = Released(Kind::release);
+    EXPECT_EQ(std::count(released.begin(), released.end(), 0u), 0) << "a null handle released";
+    EXPECT_EQ(released.size(), 2u) << "the fresh objects of the two wrappers made";
+    for (int i = 0; i < count; ++i) delete list[i];
+    delete[] list;
+}
+
 }  // namespace

@@ -143,6 +143,14 @@ TEST_F(LayerFilterLayers, TemporaryArrayIsReleasedWhateverTheAnswer) {
         standin::ScriptFault(way.user, standin::Fault::Throw(44));
         ExpectHostThrow([&] { way.run(filter, 3, layers.all); }, 44);
         ExpectArrayLentOnce(way, 3);
+
+        // The release itself throwing, on the normal way out, reaches the
+        // caller; the constructor's new filter object goes with the filter
+        // that was not built (the fixture sees it otherwise).
+        standin::ClearJournal();
+        standin::ScriptFault(kReleaseArray, standin::Fault::Throw(46));
+        ExpectHostThrow([&] { way.run(filter, 3, layers.all); }, 46);
+        ExpectArrayLentOnce(way, 3);
     }
 }
 
@@ -234,19 +242,29 @@ TEST_F(LayerFilterLayers, GetLayerAtFalseKeepsTheCallersPointer) {
     EXPECT_EQ(standin::LiveObjects().layers, 1) << "no layer made";
 }
 
-// A constructor that throws: its memory is freed by the new-expression, and
-// the handed-out layer object goes back to the C layer.
+// A new layer whose constructor throws, or whose release of its fresh object
+// throws once it holds the handed-out one: the caller's variable stays as it
+// was (it is written only once the layer holds the handle), and the
+// handed-out object goes back, once.
 TEST_F(LayerFilterLayers, GetLayerAtWhoseNewLayerThrowsLeavesNothingBehind) {
-    VOKTParasolidLayerFilter filter;
-    CallerLayers layers;
-    ASSERT_EQ(filter.AddLayer(&layers.one).GetCode(), ResultSuccess);
-    standin::ClearJournal();
-    standin::ScriptFault("VOKTopParasolidC_CreateLayerObject", standin::Fault::Throw(45));
-    VOKTParasolidLayer* layer = &layers.two;
-    ExpectHostThrow([&] { (void)filter.GetLayerAt(0, layer); }, 45);
-    EXPECT_EQ(layer, &layers.two);
-    EXPECT_EQ(Released("VOKTopParasolidC_ReleaseLayerDataObject"),
-              std::vector<std::uintptr_t>{HandedOut(standin::CallsOf(kGetLayerAt).at(0))});
+    struct Case {
+        const char* thrower;
+        std::size_t releases;  // of layer objects: the handed-out one last
+    };
+    for (Case c : {Case{"VOKTopParasolidC_CreateLayerObject", 1}, Case{"VOKTopParasolidC_ReleaseLayerDataObject", 2}}) {
+        SCOPED_TRACE(c.thrower);
+        VOKTParasolidLayerFilter filter;
+        CallerLayers layers;
+        ASSERT_EQ(filter.AddLayer(&layers.one).GetCode(), ResultSuccess);
+        standin::ClearJournal();
+        standin::ScriptFault(c.thrower, standin::Fault::Throw(45));
+        VOKTParasolidLayer* layer = &layers.two;
+        ExpectHostThrow([&] { (void)filter.GetLayerAt(0, layer); }, 45);
+        EXPECT_EQ(layer, &layers.two);
+        const std::vector<std::uintptr_t> released = Released("VOKTopParasolidC_ReleaseLayerDataObject");
+        ASSERT_EQ(released.size(), c.releases);
+        EXPECT_EQ(released.back(), HandedOut(standin::CallsOf(kGetLayerAt).at(0)));
+    }
 }
 
 }  // namespace
