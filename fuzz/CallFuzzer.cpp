@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <sanitizer/allocator_interface.h>
+
 #include "Invariants.h"
 #include "PrivateReach.h"
 #include "VOKTParasolid.h"
@@ -88,6 +90,7 @@ struct World {
     std::unique_ptr<VOKTParasolidLayerFilter> filters[kFilters];
     VOKTopVisuData visus[kVisus];
     int orphanedVisuHandles = 0;  // see CountOrphans
+    std::vector<std::uintptr_t> offered;  // records handed to VOKTCDocument_SetNativeData
 
     // The caller's layers and filters that hold an object, for the
     // operations that hand several to the C layer: one without an object
@@ -491,10 +494,20 @@ void CheckWorld(World& world, const std::vector<standin::Call>& journal) {
     for (const VOKTopVisuData& visu : world.visus) expected.visuPayloads += visu.GetPayload() != nullptr ? 1 : 0;
     expected.visuHandles = world.orphanedVisuHandles;
     for (const std::string& f : sweep::HostFindings(expected)) Broken(f);
+    std::vector<const PartTagList*> owned;
     for (int d = 0; d < kDocuments; ++d) {
+        if (world.documents[d]) owned.push_back(sweep::ListOf(*world.documents[d]));
         for (const HandedTags& h : world.handed[d])
             Require(std::vector<int>(h.tags, h.tags + h.values.size()) == h.values, "handed-out part tags changed");
     }
+    for (const std::string& f : sweep::BoundRecordFindings(owned)) Broken(f);
+}
+
+// A record that the library handed to the host and has not freed. The
+// allocator's quarantine keeps a freed record's address from coming back
+// within one input.
+bool StillAllocated(const void* record) {
+    return __sanitizer_get_ownership(record) != 0 && __sanitizer_get_allocated_size(record) == sizeof(PartTagList);
 }
 
 void Step(World& world, Bytes& in) {
@@ -534,6 +547,7 @@ void Step(World& world, Bytes& in) {
     standin::ClearScripts();
     fuzzalloc::Disarm();
     std::vector<standin::Call> journal = standin::Journal();
+    sweep::NoteOfferedRecords(journal, world.offered);
     CountOrphans(world, journal);
     CheckWorld(world, journal);
 }
@@ -544,16 +558,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     standin::Reset();
     fuzzalloc::Disarm();
     standin::Live none = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<std::uintptr_t> offered;
     {
         World world;
         Bytes in(data, size);
         for (int steps = 0; in.More() && steps < 64; ++steps) Step(world, in);
         for (int d = 0; d < kDocuments; ++d) DropDocument(world, d);
         none.visuHandles = world.orphanedVisuHandles;
+        offered = world.offered;
         standin::ClearJournal();
     }
     for (const std::string& f : sweep::DeactivationFindings(standin::Journal())) Broken(f);
-    // What the library leaked, libFuzzer's leak check reports for this input.
+    // The records left to the host where its answers did not tell: empty,
+    // and freed here as the host would. Anything else the library leaked,
+    // libFuzzer's leak check reports for this input.
+    std::vector<std::string> findings;
+    sweep::FreeLeftRecords(offered, &StillAllocated, findings);
+    for (const std::string& f : findings) Broken(f);
     for (const std::string& f : sweep::HostFindings(none)) Broken(f);
     return 0;
 }

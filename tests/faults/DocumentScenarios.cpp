@@ -1,7 +1,9 @@
 // Every operation of VOKTParasolidDocument: its life and its three queries.
 #include <memory>
+#include <initializer_list>
 #include <optional>
 
+#include "Invariants.h"
 #include "ScenarioKit.h"
 #include "VOKTop.h"
 
@@ -33,14 +35,32 @@ bool Succeeds(long code) { return VOKTResult(code).IsSuccess(); }
 
 // The code a long host function answered: the injected one, or its own.
 long AnsweredBy(const Run& run, const char* function, long own) {
-    if (run.Fails(function) || run.FaultAt(function, standin::FaultKind::Code)) return run.injection().fault.code;
+    if (run.Fails(function) || run.FaultAt(function, standin::FaultKind::Code)) return run.CodeAt(function);
     if (run.Nulls(function)) return ResultSuccess;
     return own;
 }
 
+// A Reactivate throws only on the normal way out: after the work.
+bool ClosingThrew(const Run& run) {
+    return run.Threw() && run.FaultAt("VOKTZarnSystem_Reactivate", standin::FaultKind::Throw);
+}
+
+// GetParts on each document (null entries skipped), after the operation: a
+// read of a freed record shows under the sanitizers.
+void ReadAll(Run& run, std::initializer_list<VOKTParasolidDocument*> documents) {
+    for (VOKTParasolidDocument* document : documents) {
+        if (document == nullptr) continue;
+        int count = kSentinel;
+        const int* tags = nullptr;
+        const VOKTResult result = document->GetParts(count, tags);
+        if (result.GetCode() != ResultInvalidObject)
+            run.Expect(count >= 0 && (count == 0) == (tags == nullptr), "GetParts after the operation");
+    }
+}
+
 bool Invalid(const Run& run) {
     return run.Fails(kValid) ||
-           (run.FaultAt(kValid, standin::FaultKind::Code) && run.injection().fault.code == 0);
+           (run.FaultAt(kValid, standin::FaultKind::Code) && run.CodeAt(kValid) == 0);
 }
 
 // A list built by a constructor, a copy or an assignment: without its record
@@ -96,33 +116,71 @@ std::vector<Scenario> Lifecycle() {
                                   "the source's list changed");
                        if (done) CheckBuiltList(run, ListOf(*copy), kTagList, sourceTags);
                    }});
-    for (bool self : {false, true}) {
-        all.push_back({"document", self ? "assignment to itself" : "assignment", [self](Run& run) {
+    // Assignment: between documents with their own host documents, of a
+    // document to itself, and of a copy back to its source (the two share
+    // one host document). Afterwards each host document holds a record of a
+    // live document, none, or (after a host fault) one left to it, empty; a
+    // clean run leaves the target's current list bound where the target's
+    // former record was bound to the host document it keeps. GetParts on
+    // every document reads that host document safely.
+    struct Assigning {
+        const char* name;
+        int kind;  // 0: another document, 1: itself, 2: the target's copy
+    };
+    for (Assigning a : {Assigning{"assignment", 0}, Assigning{"assignment to itself", 1},
+                        Assigning{"assignment of a copy to its source", 2}}) {
+        all.push_back({"document", a.name, [a](Run& run) {
                            const int former[] = {1, 2};
                            VOKTParasolidDocument other(3, kTags);
                            VOKTParasolidDocument target(2, former);
-                           VOKTParasolidDocument& source = self ? target : other;
+                           std::optional<VOKTParasolidDocument> copy;
+                           if (a.kind == 2) copy.emplace(target);
+                           VOKTParasolidDocument& source = a.kind == 0 ? other : a.kind == 1 ? target : *copy;
+                           void* const targetsHost = target.GetData();
+                           const std::vector<int> expected = a.kind == 0 ? kTagList : std::vector<int>{1, 2};
                            const PartTagList* const before = ListOf(target);
                            const int* const beforeTags = before->tags;
                            VOKTParasolidDocument* answered = nullptr;
-                           if (!run.Op([&] { answered = &(target = source); })) {
+                           const bool done = run.Op([&] { answered = &(target = source); });
+                           if (!done && !ClosingThrew(run)) {
                                run.Expect(ListOf(target) == before && before->tags == beforeTags,
                                           "a throw changed the target's list");
-                               return;
+                           } else {
+                               if (done) run.Expect(answered == &target, "the assignment answers another document");
+                               CheckBuiltList(run, ListOf(target), expected, a.kind == 0 ? ListOf(other)->tags : nullptr);
                            }
-                           run.Expect(answered == &target, "the assignment answers another document");
-                           CheckBuiltList(run, ListOf(target), self ? std::vector<int>{1, 2} : kTagList,
-                                          self ? nullptr : ListOf(other)->tags);
+                           std::vector<const PartTagList*> owned = {ListOf(other), ListOf(target)};
+                           if (copy) owned.push_back(ListOf(*copy));
+                           for (const std::string& f : BoundRecordFindings(owned)) run.Expect(false, f);
+                           if (run.Clean()) {
+                               run.Expect(standin::BoundRecord(other.GetData()) == ListOf(other),
+                                          "the other document's binding changed");
+                               if (a.kind != 0)
+                                   run.Expect(standin::BoundRecord(targetsHost) == ListOf(target),
+                                              "the host document does not hold the target's list");
+                               else
+                                   run.Expect(standin::BoundRecord(targetsHost) == nullptr,
+                                              "the host document the target left holds a record");
+                           }
+                           ReadAll(run, {&other, &target, copy ? &*copy : nullptr});
                        }});
     }
     // A destructor cannot pass a host exception on: its base's is noexcept.
     // Its host calls (the bracket and the unbinding of its own record) are
     // taken not to throw.
-    const std::vector<std::string> destructorCalls = {kOpen, "VOKTCDocument_GetNativeData",
-                                                      "VOKTCDocument_SetNativeData"};
+    const std::vector<std::string> destructorCalls = {kOpen,     kAsk, "VOKTValue::VOKTValue", "VOKTObject::SetData",
+                                                      kBind,     "VOKTZarnSystem_Reactivate"};
+    // The destructor of a document whose record a copy's host document
+    // still holds: afterwards the copy reads that host document safely.
     all.push_back({"document", "destructor", [](Run& run) {
                        VOKTParasolidDocument* document = new VOKTParasolidDocument(3, kTags);
+                       VOKTParasolidDocument copy(*document);
                        run.Op([&] { delete document; });
+                       for (const std::string& f : BoundRecordFindings({ListOf(copy)})) run.Expect(false, f);
+                       VOKTParasolidDocument empty;
+                       empty.SetData(copy.GetData());  // an empty list asks the shared host document
+                       ReadAll(run, {&empty});
+                       empty.SetData(nullptr);
                    },
                    destructorCalls});
     all.push_back({"document", "destructor after the parts were detached", [](Run& run) {
@@ -226,26 +284,39 @@ std::vector<Scenario> Queries() {
                            }));
 #endif
 
-    // The host's code, unchanged, and an empty list whatever it was.
-    all.push_back({"document", "DetachEntities", [](Run& run) {
-                       VOKTParasolidDocument document(3, kTags);
-                       const PartTagList* const list = ListOf(document);
-                       const int* const tags = list->tags;
-                       VOKTResult result(kUnset);
-                       if (!run.Op([&] { result = document.DetachEntities(); })) {
-                           run.Expect(list->count == 3 && list->tags == tags, "a throw emptied the list");
-                           return;
-                       }
-                       run.Expect(ListOf(document) == list, "the record was replaced");
-                       if (Invalid(run)) {
-                           run.ExpectCode(result, ResultInvalidObject, "result");
-                           run.Expect(list->count == 3 && list->tags == tags, "an invalid document emptied its list");
-                           run.Expect(!Called(run, kOpen), "a bracket opened for an invalid document");
-                           return;
-                       }
-                       run.ExpectCode(result, AnsweredBy(run, kDetach, ResultSuccess), "result");
-                       run.Expect(list->count == 0 && list->tags == nullptr, "the list is not empty");
-                   }});
+    // The host's code, unchanged, and an empty list whatever it was: on a
+    // filled list, on a new one, and on one detached already.
+    struct Detaching {
+        const char* name;
+        int count;
+        bool twice;
+    };
+    for (Detaching d : {Detaching{"DetachEntities", 3, false}, Detaching{"DetachEntities of a new document", 0, false},
+                        Detaching{"DetachEntities twice", 3, true}}) {
+        all.push_back({"document", d.name, [d](Run& run) {
+                           VOKTParasolidDocument document(d.count, kTags);
+                           if (d.twice) document.DetachEntities();
+                           const PartTagList* const list = ListOf(document);
+                           const int count = list->count;
+                           const int* const tags = list->tags;
+                           VOKTResult result(kUnset);
+                           const bool done = run.Op([&] { result = document.DetachEntities(); });
+                           run.Expect(ListOf(document) == list, "the record was replaced");
+                           if (!done && !ClosingThrew(run)) {
+                               run.Expect(list->count == count && list->tags == tags, "a throw emptied the list");
+                               return;
+                           }
+                           if (Invalid(run)) {
+                               run.ExpectCode(result, ResultInvalidObject, "result");
+                               run.Expect(list->count == count && list->tags == tags,
+                                          "an invalid document emptied its list");
+                               run.Expect(!Called(run, kOpen), "a bracket opened for an invalid document");
+                               return;
+                           }
+                           if (done) run.ExpectCode(result, AnsweredBy(run, kDetach, ResultSuccess), "result");
+                           run.Expect(list->count == 0 && list->tags == nullptr, "the list is not empty");
+                       }});
+    }
 
     // The C layer's code, unchanged; the caller's data assigned from
     // whatever handle the C layer left.
@@ -255,7 +326,8 @@ std::vector<Scenario> Queries() {
                        VOKTopVisuData visu;
                        VOKTResult result(kUnset);
                        if (!run.Op([&] { result = document.GetVisualizationData(visu); })) {
-                           run.Expect(standin::VisuText(visu).empty(), "the caller's data assigned before a throw");
+                           if (!ClosingThrew(run))
+                               run.Expect(standin::VisuText(visu).empty(), "the caller's data assigned before a throw");
                            return;
                        }
                        run.ExpectCode(result, AnsweredBy(run, kVisu, ResultSuccess), "result");

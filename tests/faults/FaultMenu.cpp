@@ -20,7 +20,7 @@ enum Shows : unsigned {
     kCopyInPlace = 1u << 4,   // a copy into the destination's own object
     kCodes = 1u << 5,         // the work done, a success and a failure code answered
     kValidity = 1u << 6,      // IsValid answering false and true
-    kThrows = 1u << 7,
+    kThrows = 1u << 7,        // for a release: after its work, and only where no exception is passing
     kCounts = 1u << 8,        // a list read's count of 0 or less, with an array of no object
     kSwapsArray = 1u << 9,    // a list replace that keeps the caller's array and leaves another, or none
 };
@@ -37,7 +37,7 @@ const std::map<std::string, unsigned>& Menu() {
         {"VOKTValue::operator const char*", kNull | kThrows},
         // VOKTMerixC
         {"VOKTZarnSystem_Deactivate", kThrows},
-        {"VOKTZarnSystem_Reactivate", kNothing},
+        {"VOKTZarnSystem_Reactivate", kThrows},
         {"VOKTCDocument_SetNativeData", kFail | kCodes | kThrows},
         {"VOKTCDocument_GetNativeData", kFail | kFailWriting | kNull | kCodes | kThrows},
         {"VOKTCDocument_DetachNativeData", kFail | kCodes | kThrows},
@@ -53,7 +53,7 @@ const std::map<std::string, unsigned>& Menu() {
         {"VOKTopParasolidC_CreateLayerObject:values", kFail | kNull | kThrows},
         {"VOKTopParasolidC_CopyLayerData", kNull | kCopyInPlace | kThrows},
         {"VOKTopParasolidC_LayerOperatorEqual", kThrows},
-        {"VOKTopParasolidC_ReleaseLayerDataObject", kNothing},
+        {"VOKTopParasolidC_ReleaseLayerDataObject", kThrows},
         {"VOKTopParasolidC_AddEntity", kFail | kThrows},
         {"VOKTopParasolidC_GetEntities", kFail | kFailWriting | kThrows},
         {"VOKTopParasolidC_GetEntityAt", kFail | kFailWriting | kThrows},
@@ -69,14 +69,14 @@ const std::map<std::string, unsigned>& Menu() {
         {"VOKTopParasolidC_SetLayerName:u16", kFail | kThrows},
         {"VOKTopParasolidC_IsCurrentLayer", kFail | kFailWriting | kThrows},
         {"VOKTopParasolidC_SetCurrent", kFail | kThrows},
-        {"VOKTopParasolidC_ReleaseCharData", kNothing},
-        {"VOKTopParasolidC_ReleaseCharData:u16", kNothing},
+        {"VOKTopParasolidC_ReleaseCharData", kThrows},
+        {"VOKTopParasolidC_ReleaseCharData:u16", kThrows},
         // VOKTopParasolidC: layer filters
         {"VOKTopParasolidC_CreateLayerFilterObject", kFail | kNull | kThrows},
         {"VOKTopParasolidC_CreateLayerFilterObject:values", kFail | kNull | kThrows},
         {"VOKTopParasolidC_CopyLayerFilterData", kNull | kCopyInPlace | kThrows},
         {"VOKTopParasolidC_LayerFilterOperatorEqual", kThrows},
-        {"VOKTopParasolidC_ReleaseLayerFilterObject", kNothing},
+        {"VOKTopParasolidC_ReleaseLayerFilterObject", kThrows},
         {"VOKTopParasolidC_AddLayer", kFail | kThrows},
         {"VOKTopParasolidC_GetLayerAt", kFail | kFailWriting | kNull | kThrows},
         {"VOKTopParasolidC_GetNumLayers", kFail | kFailWriting | kThrows},
@@ -92,9 +92,9 @@ const std::map<std::string, unsigned>& Menu() {
         {"VOKTopParasolidC_LayerFilterSetCurrent", kFail | kThrows},
         // VOKTopParasolidC: handle arrays and the global lists
         {"VOKTParasolidC_CreateLayerObjectArray", kNull | kThrows},
-        {"VOKTopParasolidC_ReleaseLayerObjectArray", kNothing},
+        {"VOKTopParasolidC_ReleaseLayerObjectArray", kThrows},
         {"VOKTopParasolidC_CreateLayerFilterObjectArray", kNull | kThrows},
-        {"VOKTopParasolidC_ReleaseLayerFilterObjectArray", kNothing},
+        {"VOKTopParasolidC_ReleaseLayerFilterObjectArray", kThrows},
         {"VOKTopParasolidC_GetParasolidLayers", kFail | kFailWriting | kNull | kNullEntries | kCounts | kThrows},
         {"VOKTopParasolidC_SetParasolidLayer", kFail | kSwapsArray | kThrows},
         {"VOKTopParasolidC_GetParasolidLayerFilters", kFail | kFailWriting | kNull | kNullEntries | kCounts | kThrows},

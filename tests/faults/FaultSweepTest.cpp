@@ -22,6 +22,8 @@ void SweepAll(const std::vector<sweep::Scenario>& scenarios) {
         sweep::Tally& total = Totals()[scenario.family];
         total.hostInjections += tally.hostInjections;
         total.allocationInjections += tally.allocationInjections;
+        total.hostAllocationPairs += tally.hostAllocationPairs;
+        total.hostPairs += tally.hostPairs;
         total.findings += tally.findings;
     }
 }
@@ -36,15 +38,19 @@ TEST(FaultSweep, GlobalLists) { SweepAll(sweep::GlobalListScenarios()); }
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
-    std::size_t injections = 0;
+    std::size_t singles = 0;
+    std::size_t pairs = 0;
     std::size_t findings = 0;
     for (const auto& family : Totals()) {
         const sweep::Tally& t = family.second;
-        std::printf("%s: %zu host faults, %zu failed allocations, %zu findings\n", family.first.c_str(),
-                    t.hostInjections, t.allocationInjections, t.findings);
-        injections += t.hostInjections + t.allocationInjections;
+        std::printf("%s: %zu host faults, %zu failed allocations, %zu host faults with a failed allocation, "
+                    "%zu pairs of host faults, %zu findings\n",
+                    family.first.c_str(), t.hostInjections, t.allocationInjections, t.hostAllocationPairs, t.hostPairs,
+                    t.findings);
+        singles += t.hostInjections + t.allocationInjections;
+        pairs += t.hostAllocationPairs + t.hostPairs;
         findings += t.findings;
     }
-    std::printf("fault sweep: %zu injections, %zu findings\n", injections, findings);
+    std::printf("fault sweep: %zu single injections, %zu pair injections, %zu findings\n", singles, pairs, findings);
     return failed != 0 || findings != 0 ? 1 : 0;
 }

@@ -44,25 +44,42 @@ Scenario Read(const char* name, int n) {
                 bool answer = false;
                 const bool done = run.Op([&] { answer = Kind::Read(&count, &list); });
 
-                const bool read = !run.Fails(Kind::get) && !(run.Threw() && run.FaultAt(Kind::get));
+                const bool read = !run.Fails(Kind::get) && !(run.Threw() && run.FaultAt(Kind::get, standin::FaultKind::Throw));
                 const bool counted = run.FaultAt(Kind::get, standin::FaultKind::Count);  // 0 or less
                 const bool handsOut = read && !run.Nulls(Kind::get) && !counted && n > 0;
                 const bool array = handsOut && !run.AllocationFailed(1);
                 if (done) {
                     run.Expect(answer == (read && !(handsOut && run.AllocationFailed(1))), "the answer");
-                    const int written = counted ? int(run.injection().fault.code) : n;
+                    const int written = counted ? int(run.CodeAt(Kind::get)) : n;
                     run.ExpectEq(count, read ? written : run.FailsWriting(Kind::get) ? int(kGarbage) : kSentinel,
                                  "the count");
                 }
-                if (!done && run.FaultAt(Kind::get)) run.Expect(count == kSentinel, "the count written before a throw");
+                if (!done && run.FaultAt(Kind::get, standin::FaultKind::Throw))
+                    run.Expect(count == kSentinel, "the count written before a throw");
+                // No release of a null handle: a null entry is no object.
+                for (const standin::Call& released : CallsIn(run, Kind::release))
+                    run.Expect(released.words.at(0) != 0, "a null handle released");
                 run.Expect((list != before) == array, array ? "no array handed out" : "the array pointer written");
                 if (list == before) return;
 
                 // Entry i: made unless its allocation failed; made entries each
                 // ran one create, in order.
-                std::vector<standin::Call> creates = CallsIn(run, Kind::create);
+                std::vector<standin::Call> creates;
+                std::vector<std::size_t> createdAt;  // journal positions of the creates
+                for (std::size_t p = 0; p < run.OpCalls().size(); ++p) {
+                    if (run.OpCalls()[p].name != Kind::create) continue;
+                    creates.push_back(run.OpCalls()[p]);
+                    createdAt.push_back(p);
+                }
+                // A release that threw (a wrapper's fresh object, or a handle no
+                // wrapper took) ends the loop: no entry is made after it.
+                const std::size_t none = run.OpCalls().size();
+                std::size_t releaseThrewAt = none;
+                for (const HostFault& h : run.injection().host)
+                    if (run.Threw() && h.function == Kind::release && h.fault.kind == standin::FaultKind::Throw)
+                        releaseThrewAt = h.position;
                 std::size_t created = 0;
-                bool stopped = false;  // a constructor threw: no entry after it
+                bool stopped = false;  // a constructor or a release threw: no entry after it
                 for (int i = 0; i < n; ++i) {
                     Wrapper* entry = list[i];
                     const std::string at = " at entry " + std::to_string(i);
@@ -71,12 +88,19 @@ Scenario Read(const char* name, int n) {
                         delete entry;
                         continue;
                     }
-                    if (created >= creates.size()) {
+                    if (created >= creates.size() || createdAt[created] > releaseThrewAt) {
+                        if (releaseThrewAt != none) {
+                            run.Expect(entry == nullptr, "an entry after a release that threw" + at);
+                            stopped = true;
+                            delete entry;
+                            continue;
+                        }
                         run.Expect(false, "no constructor ran" + at);
                         break;
                     }
                     const standin::Call& create = creates[created++];
-                    if (run.Threw() && run.FaultAt(Kind::create) && created - 1 == std::size_t(run.FaultedOccurrence())) {
+                    if (run.Threw() &&
+                        int(created - 1) == run.FaultedOccurrence(Kind::create, standin::FaultKind::Throw)) {
                         run.Expect(entry == nullptr, "an entry for a constructor that threw" + at);
                         stopped = true;
                         delete entry;

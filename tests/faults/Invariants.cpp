@@ -1,6 +1,7 @@
 #include "Invariants.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -42,6 +43,46 @@ std::vector<std::string> HostFindings(const standin::Live& expected) {
     if (!SameLive(standin::LiveObjects(), expected)) findings.push_back("host objects alive: " + standin::DescribeLive());
     for (const std::string& error : standin::Errors()) findings.push_back("host error: " + error);
     return findings;
+}
+
+std::vector<std::string> BoundRecordFindings(const std::vector<const PartTagList*>& owned) {
+    std::vector<std::string> findings;
+    for (void* record : standin::CallerRecords()) {
+        const PartTagList* list = static_cast<const PartTagList*>(record);
+        if (std::find(owned.begin(), owned.end(), list) != owned.end()) continue;
+        if (list->count != 0 || list->tags != nullptr || list->dropped != nullptr) {
+            std::ostringstream text;
+            text << "a host document holds a record of no document that is not empty: count " << list->count;
+            findings.push_back(text.str());
+        }
+    }
+    return findings;
+}
+
+std::size_t FreeLeftRecords(const std::vector<std::uintptr_t>& offered, bool (*isLive)(const void*),
+                            std::vector<std::string>& findings) {
+    std::vector<void*> left = standin::CallerRecords();
+    if (isLive != nullptr) {
+        for (std::uintptr_t word : offered) {
+            void* record = reinterpret_cast<void*>(word);
+            if (isLive(record) && std::find(left.begin(), left.end(), record) == left.end()) left.push_back(record);
+        }
+    }
+    for (void* record : left) {
+        PartTagList* list = static_cast<PartTagList*>(record);
+        if (list->count != 0 || list->tags != nullptr || list->dropped != nullptr)
+            findings.push_back("a record left to the host is not empty");
+        else
+            delete list;
+    }
+    return left.size();
+}
+
+void NoteOfferedRecords(const std::vector<standin::Call>& journal, std::vector<std::uintptr_t>& offered) {
+    for (const standin::Call& call : journal) {
+        if (call.name != "VOKTCDocument_SetNativeData" || call.words.size() < 2 || call.words[1] == 0) continue;
+        if (std::find(offered.begin(), offered.end(), call.words[1]) == offered.end()) offered.push_back(call.words[1]);
+    }
 }
 
 }  // namespace sweep

@@ -95,7 +95,8 @@ std::vector<Scenario> Lifecycle() {
     all.push_back({"layer filter", "destructor", [](Run& run) {
                        VOKTParasolidLayerFilter* filter = new VOKTParasolidLayerFilter();
                        run.Op([&] { delete filter; });
-                   }});
+                   },
+                   {"VOKTopParasolidC_ReleaseLayerFilterObject"}});
     all.push_back({"layer filter", "destructor of a filter without an object", [](Run& run) {
                        standin::ScriptFault(kCreate, standin::Fault::Null());
                        VOKTParasolidLayerFilter* filter = new VOKTParasolidLayerFilter();

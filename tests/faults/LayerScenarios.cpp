@@ -84,13 +84,15 @@ std::vector<Scenario> Lifecycle() {
                        Fixture f;
                        VOKTParasolidLayer* layer = new VOKTParasolidLayer(f.layer);
                        run.Op([&] { delete layer; });
-                   }});
+                   },
+                   {"VOKTopParasolidC_ReleaseLayerDataObject"}});
     all.push_back({"layer", "destructor of a layer without an object", [](Run& run) {
                        standin::ScriptFault(kCreate, standin::Fault::Null());
                        VOKTParasolidLayer* layer = new VOKTParasolidLayer();
                        standin::ClearScripts();
                        run.Op([&] { delete layer; });
-                   }});
+                   },
+                   {"VOKTopParasolidC_ReleaseLayerDataObject"}});
     for (bool self : {false, true}) {
         all.push_back({"layer", self ? "assignment to itself" : "assignment", [self](Run& run) {
                            Fixture f;

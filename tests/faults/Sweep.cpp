@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "FaultMenu.h"
 #include "Invariants.h"
@@ -65,10 +66,19 @@ standin::Live ExpectedLive(const Run& run) {
     return live;
 }
 
+#if defined(VOKTP_ALLOC_FAULTS)
+bool IsLibraryBlock(const void* p) { return allocfaults::IsLive(p); }
+#endif
+
+// A run's outcome, for the runs that build on it.
+struct Outcome {
+    std::vector<standin::Call> course;  // the operation's host calls
+    std::size_t allocations = 0;        // the operation's allocations
+};
+
 // One run on a fresh host: the scenario, then the invariants. True when it
 // found nothing.
-bool RunOnce(const Scenario& scenario, const Injection& injection, std::vector<standin::Call>* opCalls,
-             std::size_t* allocations) {
+bool RunOnce(const Scenario& scenario, const Injection& injection, Outcome* outcome) {
     standin::Reset();
 #if defined(VOKTP_ALLOC_FAULTS)
     allocfaults::Reset();
@@ -79,6 +89,17 @@ bool RunOnce(const Scenario& scenario, const Injection& injection, std::vector<s
 
     const std::vector<standin::Call> journal = standin::Journal();
     for (const std::string& f : DeactivationFindings(journal)) run.Expect(false, f);
+    // A record is left to the host only where a host fault made its answers
+    // tell nothing, one per fault at most.
+    std::vector<std::string> left;
+#if defined(VOKTP_ALLOC_FAULTS)
+    const std::size_t leftRecords = FreeLeftRecords(run.Offered(), &IsLibraryBlock, left);
+#else
+    const std::size_t leftRecords = FreeLeftRecords(run.Offered(), nullptr, left);
+#endif
+    for (const std::string& f : left) run.Expect(false, f);
+    if (leftRecords > injection.host.size())
+        run.Expect(false, "records left to the host: " + std::to_string(leftRecords));
     for (const std::string& f : HostFindings(ExpectedLive(run))) run.Expect(false, f);
 #if defined(VOKTP_ALLOC_FAULTS)
     if (allocfaults::Live() != 0)
@@ -86,8 +107,10 @@ bool RunOnce(const Scenario& scenario, const Injection& injection, std::vector<s
 #endif
     for (const std::string& f : run.findings())
         ADD_FAILURE() << scenario.family << " / " << scenario.name << ", " << Describe(injection) << ": " << f;
-    if (opCalls != nullptr) *opCalls = run.OpCalls();
-    if (allocations != nullptr) *allocations = run.AllocationsMade();
+    if (outcome != nullptr) {
+        outcome->course = run.OpCalls();
+        outcome->allocations = run.AllocationsMade();
+    }
     standin::Reset();
 #if defined(VOKTP_ALLOC_FAULTS)
     allocfaults::Reset();
@@ -95,23 +118,42 @@ bool RunOnce(const Scenario& scenario, const Injection& injection, std::vector<s
     return run.findings().empty();
 }
 
+// The host faults that the call at position of a run's course can take.
+std::vector<HostFault> HostFaultsAt(const Scenario& scenario, const std::vector<standin::Call>& course,
+                                    std::size_t position, bool& known) {
+    std::vector<HostFault> all;
+    std::vector<standin::Fault> faults;
+    known = FaultsFor(course[position], position, faults);
+    const bool neverThrows = std::find(scenario.neverThrows.begin(), scenario.neverThrows.end(),
+                                       course[position].name) != scenario.neverThrows.end();
+    for (const standin::Fault& fault : faults) {
+        if (neverThrows && fault.kind == standin::FaultKind::Throw) continue;
+        HostFault h;
+        h.position = position;
+        h.function = course[position].name;
+        h.fault = fault;
+        all.push_back(h);
+    }
+    return all;
+}
+
 }  // namespace
 
 std::string Describe(const Injection& injection) {
     std::ostringstream text;
-    switch (injection.source) {
-        case Injection::kNone: text << "clean"; break;
-        case Injection::kHost:
-            text << KindName(injection.fault.kind);
-            if (injection.fault.kind == standin::FaultKind::Fail && injection.fault.writeOut) text << " writing garbage";
-            if (injection.fault.kind == standin::FaultKind::NullEntry) text << "(" << injection.fault.index << ")";
-            if (injection.fault.kind == standin::FaultKind::Code) text << "(" << std::hex << injection.fault.code << ")";
-            if (injection.fault.kind == standin::FaultKind::Count || injection.fault.kind == standin::FaultKind::SwapArray)
-                text << "(" << injection.fault.code << ")";
-            text << std::dec << " at call " << injection.position << " (" << injection.function << ")";
-            break;
-        case Injection::kAllocation: text << "allocation " << injection.allocation << " fails"; break;
+    const char* sep = "";
+    for (const HostFault& h : injection.host) {
+        text << sep << KindName(h.fault.kind);
+        if (h.fault.kind == standin::FaultKind::Fail && h.fault.writeOut) text << " writing garbage";
+        if (h.fault.kind == standin::FaultKind::NullEntry) text << "(" << h.fault.index << ")";
+        if (h.fault.kind == standin::FaultKind::Code) text << "(" << std::hex << h.fault.code << ")";
+        if (h.fault.kind == standin::FaultKind::Count || h.fault.kind == standin::FaultKind::SwapArray)
+            text << "(" << h.fault.code << ")";
+        text << std::dec << " at call " << h.position << " (" << h.function << ")";
+        sep = " and ";
     }
+    if (injection.allocation != 0) text << sep << "allocation " << injection.allocation << " fails";
+    if (injection.host.empty() && injection.allocation == 0) text << "clean";
     return text.str();
 }
 
@@ -122,21 +164,28 @@ Run::Run(const Injection& injection) : injection_(injection) {}
 bool Run::Op(const std::function<void()>& operation) {
     if (ran_) Expect(false, "the scenario runs its operation twice");
     ran_ = true;
+    NoteOfferedRecords(standin::Journal(), offered_);
     standin::ClearJournal();
-    if (HostFault()) standin::InjectAtCall(injection_.position, injection_.fault);
-    ArmAllocations(injection_.source == Injection::kAllocation ? injection_.allocation : 0);
+    bool throwInjected = false;
+    for (const sweep::HostFault& h : injection_.host) {
+        standin::InjectAtCall(h.position, h.fault);
+        throwInjected = throwInjected || h.fault.kind == standin::FaultKind::Throw;
+    }
+    ArmAllocations(injection_.allocation);
     const std::size_t firedBefore = standin::FaultsFired();
-    const bool throwInjected = HostFault() && injection_.fault.kind == standin::FaultKind::Throw;
     try {
         operation();
     } catch (const standin::HostException& e) {
         threw_ = true;
         if (static_cast<const void*>(&e) != standin::LastThrownAddress())
             Expect(false, "the exception caught is a copy, not the object the host threw");
+        bool injected = false;
+        for (const sweep::HostFault& h : injection_.host)
+            injected = injected || (h.fault.kind == standin::FaultKind::Throw && e.id() == h.fault.code);
         if (!throwInjected) {
             Expect(false, "an exception with no Throw injected");
-        } else if (e.id() != injection_.fault.code) {
-            ExpectEq(e.id(), injection_.fault.code, "the id of the exception caught");
+        } else if (!injected) {
+            ExpectEq(e.id(), ThrowId(injection_.host.back().position), "the id of the exception caught");
         }
     } catch (...) {
         threw_ = true;
@@ -144,29 +193,58 @@ bool Run::Op(const std::function<void()>& operation) {
     }
     allocations_ = DisarmAllocations();
     opCalls_ = standin::Journal();
+    NoteOfferedRecords(opCalls_, offered_);
     const std::size_t fired = standin::FaultsFired() - firedBefore;
     standin::ClearScripts();
 
-    if (HostFault()) {
-        if (injection_.position >= opCalls_.size() || opCalls_[injection_.position].name != injection_.function)
-            Expect(false, "the run left the clean run's course before the injected call");
-        else if (fired != 1)
-            Expect(false, "the injected fault did not fire");
-        if (throwInjected && fired == 1 && !threw_) Expect(false, "the host's exception did not reach the caller");
-    }
+    bool onCourse = true;
+    for (const sweep::HostFault& h : injection_.host)
+        onCourse = onCourse && h.position < opCalls_.size() && opCalls_[h.position].name == h.function;
+    if (!onCourse)
+        Expect(false, "the run left its course before an injected call");
+    else if (fired != injection_.host.size())
+        Expect(false, "an injected fault did not fire");
+    if (throwInjected && onCourse && fired == injection_.host.size() && !threw_)
+        Expect(false, "the host's exception did not reach the caller");
     return !threw_;
 }
 
-int Run::FaultedOccurrence() const {
-    if (!HostFault() || injection_.position >= opCalls_.size()) return -1;
-    int occurrence = 0;
-    for (std::size_t i = 0; i < injection_.position; ++i) occurrence += opCalls_[i].name == injection_.function ? 1 : 0;
-    return occurrence;
+bool Run::FaultAt(const std::string& function) const {
+    for (const sweep::HostFault& h : injection_.host)
+        if (h.function == function) return true;
+    return false;
+}
+
+bool Run::FaultAt(const std::string& function, standin::FaultKind kind) const {
+    for (const sweep::HostFault& h : injection_.host)
+        if (h.function == function && h.fault.kind == kind) return true;
+    return false;
+}
+
+bool Run::FailsWriting(const std::string& function) const {
+    for (const sweep::HostFault& h : injection_.host)
+        if (h.function == function && h.fault.kind == standin::FaultKind::Fail && h.fault.writeOut) return true;
+    return false;
+}
+
+long Run::CodeAt(const std::string& function) const {
+    for (const sweep::HostFault& h : injection_.host)
+        if (h.function == function) return h.fault.code;
+    return 0;
+}
+
+int Run::FaultedOccurrence(const std::string& function, standin::FaultKind kind) const {
+    for (const sweep::HostFault& h : injection_.host) {
+        if (h.function != function || h.fault.kind != kind || h.position >= opCalls_.size()) continue;
+        int occurrence = 0;
+        for (std::size_t i = 0; i < h.position; ++i) occurrence += opCalls_[i].name == function ? 1 : 0;
+        return occurrence;
+    }
+    return -1;
 }
 
 bool Run::AllocationFailed(int k) const {
-    return injection_.source == Injection::kAllocation && injection_.allocation == k &&
-           allocations_ >= static_cast<std::size_t>(k);
+    return injection_.allocation != 0 && injection_.allocation == k && allocations_ >= static_cast<std::size_t>(k);
 }
 
 bool Run::AnyAllocationFailed() const { return AllocationFailed(injection_.allocation); }
@@ -184,45 +262,90 @@ void Run::ExpectCode(const VOKTResult& result, long expected, const std::string&
 
 Tally SweepScenario(const Scenario& scenario) {
     Tally tally;
-    std::vector<standin::Call> clean;
-    std::size_t cleanAllocations = 0;
-    if (!RunOnce(scenario, Injection(), &clean, &cleanAllocations)) ++tally.findings;
+    Outcome clean;
+    if (!RunOnce(scenario, Injection(), &clean)) ++tally.findings;
 
-    std::vector<standin::Fault> faults;
-    for (std::size_t position = 0; position < clean.size(); ++position) {
-        if (!FaultsFor(clean[position], position, faults)) {
-            ADD_FAILURE() << scenario.family << " / " << scenario.name << ": no faults known for " << clean[position].name;
+    // One host fault at a time; each run's course is where a second fault
+    // goes.
+    std::vector<std::pair<HostFault, Outcome>> singles;
+    for (std::size_t position = 0; position < clean.course.size(); ++position) {
+        bool known = true;
+        std::vector<HostFault> faults = HostFaultsAt(scenario, clean.course, position, known);
+        if (!known) {
+            ADD_FAILURE() << scenario.family << " / " << scenario.name << ": no faults known for "
+                          << clean.course[position].name;
             ++tally.findings;
             continue;
         }
-        const bool neverThrows = std::find(scenario.neverThrows.begin(), scenario.neverThrows.end(),
-                                           clean[position].name) != scenario.neverThrows.end();
-        for (const standin::Fault& fault : faults) {
-            if (neverThrows && fault.kind == standin::FaultKind::Throw) continue;
+        for (const HostFault& h : faults) {
             Injection injection;
-            injection.source = Injection::kHost;
-            injection.position = position;
-            injection.function = clean[position].name;
-            injection.fault = fault;
+            injection.host.push_back(h);
+            Outcome outcome;
             ++tally.hostInjections;
-            if (!RunOnce(scenario, injection, nullptr, nullptr)) ++tally.findings;
+            if (!RunOnce(scenario, injection, &outcome)) ++tally.findings;
+            singles.push_back({h, outcome});
         }
     }
 
 #if defined(VOKTP_ALLOC_FAULTS)
     // The k-th allocation fails, for k = 1, 2, ... until a run makes fewer.
+    std::vector<std::pair<int, Outcome>> failedAllocations;
     for (int k = 1;; ++k) {
         Injection injection;
-        injection.source = Injection::kAllocation;
         injection.allocation = k;
-        std::size_t made = 0;
-        const bool found = !RunOnce(scenario, injection, nullptr, &made);
-        if (made < static_cast<std::size_t>(k)) {
+        Outcome outcome;
+        const bool found = !RunOnce(scenario, injection, &outcome);
+        if (outcome.allocations < static_cast<std::size_t>(k)) {
             if (found) ++tally.findings;
             break;
         }
         ++tally.allocationInjections;
         if (found) ++tally.findings;
+        failedAllocations.push_back({k, outcome});
+    }
+
+    // A host fault along the course of each failed allocation.
+    std::vector<Injection> pairs;
+    for (const auto& failed : failedAllocations) {
+        for (std::size_t position = 0; position < failed.second.course.size(); ++position) {
+            bool known = true;
+            for (const HostFault& h : HostFaultsAt(scenario, failed.second.course, position, known)) {
+                Injection injection;
+                injection.host.push_back(h);
+                injection.allocation = failed.first;
+                pairs.push_back(injection);
+            }
+        }
+    }
+    if (pairs.size() <= kPairBudget) {
+        for (const Injection& injection : pairs) {
+            ++tally.hostAllocationPairs;
+            if (!RunOnce(scenario, injection, nullptr)) ++tally.findings;
+        }
+    }
+
+    // A second host fault after each first one, along the first one's
+    // course. After a throw the operation only unwinds, and a throw there
+    // cannot pass: nothing more is injected.
+    pairs.clear();
+    for (const auto& single : singles) {
+        if (single.first.fault.kind == standin::FaultKind::Throw) continue;
+        const std::vector<standin::Call>& course = single.second.course;
+        for (std::size_t position = single.first.position + 1; position < course.size(); ++position) {
+            bool known = true;
+            for (const HostFault& h : HostFaultsAt(scenario, course, position, known)) {
+                Injection injection;
+                injection.host.push_back(single.first);
+                injection.host.push_back(h);
+                pairs.push_back(injection);
+            }
+        }
+    }
+    if (pairs.size() <= kPairBudget) {
+        for (const Injection& injection : pairs) {
+            ++tally.hostPairs;
+            if (!RunOnce(scenario, injection, nullptr)) ++tally.findings;
+        }
     }
 #endif
     return tally;

@@ -1,8 +1,11 @@
 // The fault sweep: every scenario runs once clean, then once per call
 // position of its operation and per fault that the host function called there
 // can show, and (natively) once per allocation that the operation makes,
-// each time on a fresh host. After every run the same invariants hold, and
-// the scenario's own rules decide what its operation should have answered.
+// each time on a fresh host. Natively it then injects two at a time: every
+// host fault together with every failed allocation, and every two host faults
+// within one operation, where a scenario's pairs stay within kPairBudget runs.
+// After every run the same invariants hold, and the scenario's own rules
+// decide what its operation should have answered.
 //
 //   Scenario{"layer", "GetLayerId", [](Run& run) {
 //       VOKTParasolidLayer layer;                    // setup: never faulted
@@ -26,15 +29,23 @@
 
 namespace sweep {
 
-// What one run gets injected into its operation.
-struct Injection {
-    enum Source { kNone, kHost, kAllocation };
-    Source source = kNone;
-    std::size_t position = 0;  // kHost: journal position, 0 at the operation's first call
-    std::string function;      // kHost: the host function called there
+// One host fault: the call at journal position position (0 at the
+// operation's first call), of function, gets fault.
+struct HostFault {
+    std::size_t position = 0;
+    std::string function;
     standin::Fault fault = standin::Fault::Fail();
-    int allocation = 0;        // kAllocation: which of the operation's allocations fails, from 1
 };
+
+// What one run gets injected into its operation: up to two host faults, in
+// the order of their positions, and a failed allocation.
+struct Injection {
+    std::vector<HostFault> host;
+    int allocation = 0;  // which of the operation's allocations fails, from 1; 0: none
+};
+
+// A scenario's pairs of each kind are swept when there are at most this many.
+constexpr std::size_t kPairBudget = 4000;
 
 std::string Describe(const Injection& injection);
 
@@ -62,24 +73,28 @@ public:
     const std::vector<standin::Call>& OpCalls() const { return opCalls_; }
     std::size_t AllocationsMade() const { return allocations_; }
 
-    // The injection as the rules see it.
-    bool HostFault() const { return injection_.source == Injection::kHost; }
-    bool FaultAt(const std::string& function) const { return HostFault() && injection_.function == function; }
-    bool FaultAt(const std::string& function, standin::FaultKind kind) const {
-        return FaultAt(function) && injection_.fault.kind == kind;
-    }
+    // The injection as the rules see it: a host fault anywhere, or at a call
+    // of function (of a kind).
+    bool HostFault() const { return !injection_.host.empty(); }
+    bool FaultAt(const std::string& function) const;
+    bool FaultAt(const std::string& function, standin::FaultKind kind) const;
     // A Fail (false, or the fault's code) at a call of function.
     bool Fails(const std::string& function) const { return FaultAt(function, standin::FaultKind::Fail); }
-    bool FailsWriting(const std::string& function) const { return Fails(function) && injection_.fault.writeOut; }
+    bool FailsWriting(const std::string& function) const;
     bool Nulls(const std::string& function) const { return FaultAt(function, standin::FaultKind::Null); }
-    // Of the calls of the faulted function within the operation, which one
-    // took the fault (0-based); -1 without a host fault.
-    int FaultedOccurrence() const;
+    // The code carried by the first fault at a call of function.
+    long CodeAt(const std::string& function) const;
+    // Of the calls of function within the operation, which one took a fault
+    // of this kind (0-based); -1 when none did.
+    int FaultedOccurrence(const std::string& function, standin::FaultKind kind) const;
     // The operation's k-th allocation (from 1) failed.
     bool AllocationFailed(int k) const;
     bool AnyAllocationFailed() const;
     // Nothing at all was injected into the operation.
     bool Clean() const { return !HostFault() && !AnyAllocationFailed(); }
+    // The records that the library handed to VOKTCDocument_SetNativeData,
+    // during the setup and the operation.
+    const std::vector<std::uintptr_t>& Offered() const { return offered_; }
 
     // A rule's verdict; a false one is a finding of this run.
     void Expect(bool ok, const std::string& what);
@@ -100,6 +115,7 @@ private:
     bool threw_ = false;
     std::size_t allocations_ = 0;
     std::vector<standin::Call> opCalls_;
+    std::vector<std::uintptr_t> offered_;
     std::vector<std::string> findings_;
 };
 
@@ -117,6 +133,8 @@ struct Scenario {
 struct Tally {
     std::size_t hostInjections = 0;
     std::size_t allocationInjections = 0;
+    std::size_t hostAllocationPairs = 0;
+    std::size_t hostPairs = 0;
     std::size_t findings = 0;  // runs with at least one finding
 };
 
