@@ -20,9 +20,9 @@ const char* const kOpen = "VOKTZarnSystem_Deactivate";
 const char* const kClose = "VOKTZarnSystem_Reactivate";
 const char* const kBind = "VOKTCDocument_SetNativeData";
 const char* const kAsk = "VOKTCDocument_GetNativeData";
-const char* const kValue = "VOKTValue::VOKTValue";
-const char* const kTypeGiven = "VOKTObject::SetData";
-const char* const kValueGone = "VOKTValue::~VOKTValue";
+const char* const kValue = standin::call::VOKTValue_Constructor;
+const char* const kTypeGiven = standin::call::VOKTObject_SetData;
+const char* const kValueGone = standin::call::VOKTValue_Destructor;
 
 // The lists one after the other.
 Names Then(std::initializer_list<Names> parts) {

@@ -42,7 +42,7 @@ long AnsweredBy(const Run& run, const char* function, long own) {
 
 // A Reactivate throws only on the normal way out: after the work.
 bool ClosingThrew(const Run& run) {
-    return run.Threw() && run.FaultAt("VOKTZarnSystem_Reactivate", standin::FaultKind::Throw);
+    return run.Threw() && run.FaultAt(standin::call::VOKTZarnSystem_Reactivate, standin::FaultKind::Throw);
 }
 
 // GetParts on each document (null entries skipped), after the operation: a
@@ -168,8 +168,12 @@ std::vector<Scenario> Lifecycle() {
     // A destructor cannot pass a host exception on: its base's is noexcept.
     // Its host calls (the bracket and the unbinding of its own record) are
     // taken not to throw.
-    const std::vector<std::string> destructorCalls = {kOpen,     kAsk, "VOKTValue::VOKTValue", "VOKTObject::SetData",
-                                                      kBind,     "VOKTZarnSystem_Reactivate"};
+    const std::vector<std::string> destructorCalls = {kOpen,
+                                                      kAsk,
+                                                      standin::call::VOKTValue_Constructor,
+                                                      standin::call::VOKTObject_SetData,
+                                                      kBind,
+                                                      standin::call::VOKTZarnSystem_Reactivate};
     // The destructor of a document whose record a copy's host document
     // still holds: afterwards the copy reads that host document safely.
     all.push_back({"document", "destructor", [](Run& run) {

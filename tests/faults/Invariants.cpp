@@ -80,7 +80,7 @@ std::size_t FreeLeftRecords(const std::vector<std::uintptr_t>& offered, bool (*i
 
 void NoteOfferedRecords(const std::vector<standin::Call>& journal, std::vector<std::uintptr_t>& offered) {
     for (const standin::Call& call : journal) {
-        if (call.name != "VOKTCDocument_SetNativeData" || call.words.size() < 2 || call.words[1] == 0) continue;
+        if (call.name != standin::call::VOKTCDocument_SetNativeData || call.words.size() < 2 || call.words[1] == 0) continue;
         if (std::find(offered.begin(), offered.end(), call.words[1]) == offered.end()) offered.push_back(call.words[1]);
     }
 }

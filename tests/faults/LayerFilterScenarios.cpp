@@ -96,7 +96,7 @@ std::vector<Scenario> Lifecycle() {
                        VOKTParasolidLayerFilter* filter = new VOKTParasolidLayerFilter();
                        run.Op([&] { delete filter; });
                    },
-                   {"VOKTopParasolidC_ReleaseLayerFilterObject"}});
+                   {standin::call::VOKTopParasolidC_ReleaseLayerFilterObject}});
     all.push_back({"layer filter", "destructor of a filter without an object", [](Run& run) {
                        standin::ScriptFault(kCreate, standin::Fault::Null());
                        VOKTParasolidLayerFilter* filter = new VOKTParasolidLayerFilter();

@@ -85,14 +85,14 @@ std::vector<Scenario> Lifecycle() {
                        VOKTParasolidLayer* layer = new VOKTParasolidLayer(f.layer);
                        run.Op([&] { delete layer; });
                    },
-                   {"VOKTopParasolidC_ReleaseLayerDataObject"}});
+                   {standin::call::VOKTopParasolidC_ReleaseLayerDataObject}});
     all.push_back({"layer", "destructor of a layer without an object", [](Run& run) {
                        standin::ScriptFault(kCreate, standin::Fault::Null());
                        VOKTParasolidLayer* layer = new VOKTParasolidLayer();
                        standin::ClearScripts();
                        run.Op([&] { delete layer; });
                    },
-                   {"VOKTopParasolidC_ReleaseLayerDataObject"}});
+                   {standin::call::VOKTopParasolidC_ReleaseLayerDataObject}});
     for (bool self : {false, true}) {
         all.push_back({"layer", self ? "assignment to itself" : "assignment", [self](Run& run) {
                            Fixture f;

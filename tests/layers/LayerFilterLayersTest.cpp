@@ -251,7 +251,8 @@ TEST_F(LayerFilterLayers, GetLayerAtWhoseNewLayerThrowsLeavesNothingBehind) {
         const char* thrower;
         std::size_t releases;  // of layer objects: the handed-out one last
     };
-    for (Case c : {Case{"VOKTopParasolidC_CreateLayerObject", 1}, Case{"VOKTopParasolidC_ReleaseLayerDataObject", 2}}) {
+    for (Case c : {Case{standin::call::VOKTopParasolidC_CreateLayerObject, 1},
+                   Case{standin::call::VOKTopParasolidC_ReleaseLayerDataObject, 2}}) {
         SCOPED_TRACE(c.thrower);
         VOKTParasolidLayerFilter filter;
         CallerLayers layers;
@@ -261,7 +262,7 @@ TEST_F(LayerFilterLayers, GetLayerAtWhoseNewLayerThrowsLeavesNothingBehind) {
         VOKTParasolidLayer* layer = &layers.two;
         ExpectHostThrow([&] { (void)filter.GetLayerAt(0, layer); }, 45);
         EXPECT_EQ(layer, &layers.two);
-        const std::vector<std::uintptr_t> released = Released("VOKTopParasolidC_ReleaseLayerDataObject");
+        const std::vector<std::uintptr_t> released = Released(standin::call::VOKTopParasolidC_ReleaseLayerDataObject);
         ASSERT_EQ(released.size(), c.releases);
         EXPECT_EQ(released.back(), HandedOut(standin::CallsOf(kGetLayerAt).at(0)));
     }

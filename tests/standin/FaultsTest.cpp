@@ -86,7 +86,7 @@ TEST_F(FaultsTest, ReleasesThrowOnlyWhereNoExceptionIsPassing) {
     };
     void* token = nullptr;
     VOKTZarnSystem_Deactivate(&token);
-    standin::ScriptAlways("VOKTZarnSystem_Reactivate", standin::Fault::Throw(9));
+    standin::ScriptAlways(standin::call::VOKTZarnSystem_Reactivate, standin::Fault::Throw(9));
     try {
         Unwinding closing{token};
         throw 1;
@@ -101,7 +101,7 @@ TEST_F(FaultsTest, ReleasesThrowOnlyWhereNoExceptionIsPassing) {
     EXPECT_EQ(standin::LiveObjects().tokens, 0) << "the throw comes after the work";
     void** array = nullptr;
     VOKTParasolidC_CreateLayerObjectArray(1, array);
-    standin::ScriptFault("VOKTopParasolidC_ReleaseLayerObjectArray", standin::Fault::Throw(10));
+    standin::ScriptFault(standin::call::VOKTopParasolidC_ReleaseLayerObjectArray, standin::Fault::Throw(10));
     ExpectHostThrow([&] { VOKTopParasolidC_ReleaseLayerObjectArray(array); }, 10);
 }
 
