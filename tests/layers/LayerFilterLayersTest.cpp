@@ -151,6 +151,8 @@ TEST_F(LayerFilterLayers, TemporaryArrayIsReleasedWhateverTheAnswer) {
         standin::ScriptFault(kReleaseArray, standin::Fault::Throw(46));
         ExpectHostThrow([&] { way.run(filter, 3, layers.all); }, 46);
         ExpectArrayLentOnce(way, 3);
+        EXPECT_EQ(standin::LiveObjects().filters, filter->GetData() != nullptr ? 1 : 0)
+            << "only the filter's object from before";
     }
 }
 
