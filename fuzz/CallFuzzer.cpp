@@ -115,7 +115,25 @@ struct Call {
     bool threw = false;
 };
 
-// A new layer or filter from the library, kept in a free slot, or deleted.
+// A layer or filter goes only while nothing is armed: its destructor cannot
+// pass a host exception on, so the C layer's release is taken not to throw
+// there.
+template <class Wrapper>
+void Discard(Wrapper* gone) {
+    if (gone == nullptr) return;
+    standin::ClearScripts();
+    delete gone;
+}
+
+// Puts made (null: nothing) in slot, discarding what the slot held.
+template <class Wrapper>
+void Replace(std::unique_ptr<Wrapper>& slot, Wrapper* made) {
+    Wrapper* const gone = slot.release();
+    slot.reset(made);
+    Discard(gone);
+}
+
+// A new layer or filter from the library, kept in a free slot, or discarded.
 template <class Wrapper, std::size_t N>
 void Keep(std::unique_ptr<Wrapper> (&slots)[N], Wrapper* made) {
     if (made == nullptr) return;
@@ -125,7 +143,7 @@ void Keep(std::unique_ptr<Wrapper> (&slots)[N], Wrapper* made) {
             return;
         }
     }
-    delete made;
+    Discard(made);
 }
 
 // A document goes only while nothing is armed: its destructor cannot pass
@@ -239,17 +257,17 @@ void Layers(World& world, Bytes& in, int op) {
     float color[4] = {0.5f, 0.25f, 1.0f, 1.0f};
     int entities[4] = {in.Next(), in.Next(), 3, 4};
     switch (op) {
-        case 0: layer.reset(new VOKTParasolidLayer()); break;
+        case 0: Replace(layer, new VOKTParasolidLayer()); break;
         case 1: {
             const int id = in.Next();
             char* const named = in.Flag() ? name : nullptr;
             const bool current = in.Flag();
-            layer.reset(new VOKTParasolidLayer(id, named, color, current, in.Below(5), entities));
+            Replace(layer, new VOKTParasolidLayer(id, named, color, current, in.Below(5), entities));
             break;
         }
         case 2: {
             const int from = in.Below(kLayers);
-            if (world.layers[from]) layer.reset(new VOKTParasolidLayer(*world.layers[from]));
+            if (world.layers[from]) Replace(layer, new VOKTParasolidLayer(*world.layers[from]));
             break;
         }
         case 3: {
@@ -257,7 +275,7 @@ void Layers(World& world, Bytes& in, int op) {
             if (layer && world.layers[from]) *layer = *world.layers[from];
             break;
         }
-        case 4: layer.reset(); break;
+        case 4: Replace<VOKTParasolidLayer>(layer, nullptr); break;
         case 5: {
             if (!layer) break;
             const int which = in.Below(3);
@@ -320,18 +338,18 @@ void Filters(World& world, Bytes& in, int op) {
     std::unique_ptr<VOKTParasolidLayerFilter>& filter = world.filters[slot];
     const auto type = static_cast<VOKTParasolidLayerFilterType>(in.Below(4));
     switch (op) {
-        case 0: filter.reset(new VOKTParasolidLayerFilter()); break;
+        case 0: Replace(filter, new VOKTParasolidLayerFilter()); break;
         case 1: {
             std::vector<VOKTParasolidLayer*> layers = world.LayerPointers(in.Below(4));
             const int count = layers.empty() && in.Flag() ? -1 : static_cast<int>(layers.size());
             const bool current = in.Flag();
-            filter.reset(new VOKTParasolidLayerFilter("Filter", current, type, count,
+            Replace(filter, new VOKTParasolidLayerFilter("Filter", current, type, count,
                                                       layers.empty() ? nullptr : layers.data()));
             break;
         }
         case 2: {
             const int from = in.Below(kFilters);
-            if (world.filters[from]) filter.reset(new VOKTParasolidLayerFilter(*world.filters[from]));
+            if (world.filters[from]) Replace(filter, new VOKTParasolidLayerFilter(*world.filters[from]));
             break;
         }
         case 3: {
@@ -339,7 +357,7 @@ void Filters(World& world, Bytes& in, int op) {
             if (filter && world.filters[from]) *filter = *world.filters[from];
             break;
         }
-        case 4: filter.reset(); break;
+        case 4: Replace<VOKTParasolidLayerFilter>(filter, nullptr); break;
         case 5: {
             if (!filter) break;
             const int which = in.Below(3);
