@@ -237,7 +237,7 @@ TEST_F(Lifecycle, AssignmentKeepsEachHostDocumentOnALiveRecord) {
         EXPECT_EQ(standin::BoundRecord(source.GetData()), ListOf(source));
         int count = -1;
         const int* tags = kTags;
-        copy.GetParts(count, tags);  // reads the shared host document: the sanitizers see a freed record
+        (void)copy.GetParts(count, tags);  // reads the shared host document: the sanitizers see a freed record
         EXPECT_EQ(count, 0);
     }
     VOKTParasolidDocument first(3, kTags);
@@ -382,7 +382,7 @@ TEST_P(UnbindingFaults, LeaveTheRecordToTheHostWhereTheAnswersDoNotTell) {
             if (reader == nullptr) continue;
             int count = -1;
             const int* tags = kTags;
-            reader->GetParts(count, tags);
+            (void)reader->GetParts(count, tags);
             EXPECT_EQ(count, 0);
         }
         document.reset();

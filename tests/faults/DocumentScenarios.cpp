@@ -299,7 +299,7 @@ std::vector<Scenario> Queries() {
                         Detaching{"DetachEntities twice", 3, true}}) {
         all.push_back({"document", d.name, [d](Run& run) {
                            VOKTParasolidDocument document(d.count, kTags);
-                           if (d.twice) document.DetachEntities();
+                           if (d.twice) (void)document.DetachEntities();
                            const PartTagList* const list = ListOf(document);
                            const int count = list->count;
                            const int* const tags = list->tags;
