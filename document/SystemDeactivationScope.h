@@ -14,9 +14,9 @@
 // Close is an ordinary call, so a Reactivate that throws on the normal path
 // reaches the caller; the destructor closes only a scope still open, which on
 // the normal path none is. What is built inside the bracket is destroyed
-// before Close (an inner block), so that it goes while the host is still
-// deactivated. A scope is opened once and closed once; a Deactivate that
-// throws leaves nothing to close.
+// before Close (in a function or block of its own), so that it goes while
+// the host is still deactivated. A scope is opened once and closed once; a
+// Deactivate that throws leaves nothing to close.
 #ifndef VOKTP_DOCUMENT_SYSTEMDEACTIVATIONSCOPE_H
 #define VOKTP_DOCUMENT_SYSTEMDEACTIVATIONSCOPE_H
 

@@ -24,6 +24,7 @@ void SweepAll(const std::vector<sweep::Scenario>& scenarios) {
         total.allocationInjections += tally.allocationInjections;
         total.hostAllocationPairs += tally.hostAllocationPairs;
         total.hostPairs += tally.hostPairs;
+        total.overBudget += tally.overBudget;
         total.findings += tally.findings;
     }
 }
@@ -44,9 +45,9 @@ int main(int argc, char** argv) {
     for (const auto& family : Totals()) {
         const sweep::Tally& t = family.second;
         std::printf("%s: %zu host faults, %zu failed allocations, %zu host faults with a failed allocation, "
-                    "%zu pairs of host faults, %zu findings\n",
+                    "%zu pairs of host faults (%zu sets over the budget), %zu findings\n",
                     family.first.c_str(), t.hostInjections, t.allocationInjections, t.hostAllocationPairs, t.hostPairs,
-                    t.findings);
+                    t.overBudget, t.findings);
         singles += t.hostInjections + t.allocationInjections;
         pairs += t.hostAllocationPairs + t.hostPairs;
         findings += t.findings;

@@ -322,6 +322,8 @@ Tally SweepScenario(const Scenario& scenario) {
             ++tally.hostAllocationPairs;
             if (!RunOnce(scenario, injection, nullptr)) ++tally.findings;
         }
+    } else {
+        ++tally.overBudget;
     }
 
     // A second host fault after each first one, along the first one's
@@ -346,6 +348,8 @@ Tally SweepScenario(const Scenario& scenario) {
             ++tally.hostPairs;
             if (!RunOnce(scenario, injection, nullptr)) ++tally.findings;
         }
+    } else {
+        ++tally.overBudget;
     }
 #endif
     return tally;

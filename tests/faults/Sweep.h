@@ -135,7 +135,8 @@ struct Tally {
     std::size_t allocationInjections = 0;
     std::size_t hostAllocationPairs = 0;
     std::size_t hostPairs = 0;
-    std::size_t findings = 0;  // runs with at least one finding
+    std::size_t overBudget = 0;  // kinds of pairs left out of a scenario for kPairBudget
+    std::size_t findings = 0;    // runs with at least one finding
 };
 
 // Sweeps one scenario; each finding is also a test failure that names the
