@@ -78,7 +78,8 @@ public:
     // have let go of it; where the host's answers do not tell, it is emptied
     // and left allocated for the host to read: one small record per such
     // host failure. The host is asked only about the host document that the
-    // document holds at that moment.
+    // document holds at that moment, so a record bound to one that it no
+    // longer holds (after SetData) is left the same way.
     virtual ~VOKTParasolidDocument();
     VOKTParasolidDocument& operator=(const VOKTParasolidDocument& other);
 
