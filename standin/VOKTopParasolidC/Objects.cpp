@@ -146,23 +146,6 @@ FilterObject* FindFilter(void* handle, const char* where) {
     return static_cast<FilterObject*>(handle);
 }
 
-bool ReadLayerSlots(int count, void* const* slots, std::vector<LayerData>& out, const char* where) {
-    out.clear();
-    if (count <= 0) return true;
-    if (!slots) {
-        world::RecordError(std::string(where) + ": no layer array for " + std::to_string(count) + " layers");
-        return false;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (!slots[i]) {
-            world::RecordError(std::string(where) + ": null layer handle at position " + std::to_string(i));
-            continue;
-        }
-        if (LayerObject* layer = FindLayer(slots[i], where)) out.push_back(layer->data);
-    }
-    return true;
-}
-
 void FreeAllHandedOut() {
     HandedOut& s = State();
     Node* first;

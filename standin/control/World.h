@@ -100,6 +100,17 @@ VOKTSTANDIN_API void BindRecord(DocumentRecord& doc, void* record, const std::st
 // it was.
 VOKTSTANDIN_API void UnbindRecord(DocumentRecord& doc);
 
+// The course of a host call on a document: a Fail answers its code without
+// work; otherwise work(record) runs and answers a code (an unknown document
+// answers code::UnknownDocument), and a Code answers its code instead.
+template <class Work>
+long OnDocument(const Armed& armed, void* document, Work work) {
+    if (armed.is(FaultKind::Fail)) return armed.fault.code;
+    DocumentRecord* record = FindDocument(document);
+    long worked = record ? work(*record) : code::UnknownDocument;
+    return armed.is(FaultKind::Code) ? armed.fault.code : worked;
+}
+
 // Visualization payloads: the text a handle or a VOKTopVisuData carries.
 VOKTSTANDIN_API void* NewVisuPayload(const std::string& text, Kind kind);
 VOKTSTANDIN_API void* CopyVisuPayload(const void* payload, Kind kind);
