@@ -28,6 +28,8 @@
 #include "VOKTopParasolidC.h"
 #include "LibraryAllocations.h"
 
+namespace call = standin::call;
+
 namespace {
 
 constexpr int kDocuments = 3;
@@ -160,12 +162,12 @@ void DropDocument(World& world, int slot) {
 // the host, which has no release for it.
 void CountOrphans(World& world, const std::vector<standin::Call>& journal) {
     for (const standin::Call& call : journal) {
-        if (call.name != "VOKTCParasolidDocumentVisuData_GetVisualizationData" || call.words.size() < 3 ||
+        if (call.name != call::VOKTCParasolidDocumentVisuData_GetVisualizationData || call.words.size() < 3 ||
             call.words[2] == 0)
             continue;
         bool taken = false;
         for (const standin::Call& gone : journal)
-            taken = taken || (gone.name == "VOKTopVisuImportResult::~VOKTopVisuImportResult" &&
+            taken = taken || (gone.name == call::VOKTopVisuImportResult_Destructor &&
                               gone.words.size() > 1 && gone.words[1] == call.words[2]);
         if (!taken) ++world.orphanedVisuHandles;
     }

@@ -3,6 +3,7 @@
 
 using namespace standin::world;
 namespace call = standin::call;
+using standin::CallName;
 using standin::FaultKind;
 
 static_assert(standin::code::NoNativeData == VOKTCDocument_NoNativeData, "the host's code, as its header names it");

@@ -33,7 +33,7 @@ Lists& State() {
 // The world is never called under the lock: a reset calls back into
 // ClearGlobalLists.
 template <class Data, class Make>
-bool ReadList(GlobalList<Data> Lists::*which, const char* where, int* const count, void*** const handles, Make make) {
+bool ReadList(GlobalList<Data> Lists::*which, CallName where, int* const count, void*** const handles, Make make) {
     world::Armed armed = world::Enter(where, {world::W(count), world::W(handles)});
     if (Failing(armed)) {
         if (armed.fault.writeOut) {
@@ -80,7 +80,7 @@ bool ReadList(GlobalList<Data> Lists::*which, const char* where, int* const coun
 
 // A setter that keeps the caller's array for itself and leaves another (or
 // none) in the variable, which the caller then releases.
-void SwapArray(world::Kind kind, void**& array, const world::Armed& armed, const char* where) {
+void SwapArray(world::Kind kind, void**& array, const world::Armed& armed, CallName where) {
     if (array) Release(kind, array, where);
     array = armed.fault.code != 0 ? NewHandleArray(kind, 1) : nullptr;
     world::NoteResult(world::W(array));
@@ -95,7 +95,7 @@ void ReplaceList(GlobalList<Data> Lists::*which, std::vector<Data>& entries) {
 
 // A list setter: the list becomes copies of the objects in the array.
 template <class Object>
-bool WriteList(GlobalList<DataOf<Object>> Lists::*which, world::Kind arrayKind, const char* where, int count,
+bool WriteList(GlobalList<DataOf<Object>> Lists::*which, world::Kind arrayKind, CallName where, int count,
                void**& handles) {
     world::Armed armed = world::Enter(where, {world::W(count), world::W(handles)});
     if (Failing(armed)) return false;

@@ -22,7 +22,7 @@ void* VOKTopParasolidC_CreateLayerFilterObject() {
 
 void* VOKTopParasolidC_CreateLayerFilterObject(const char* name, bool current, int type, int layerCount,
                                                void** layers) {
-    const char* where = call::VOKTopParasolidC_CreateLayerFilterObject_values;
+    CallName where = call::VOKTopParasolidC_CreateLayerFilterObject_values;
     world::Armed armed = world::Enter(
         where, {world::W(name), world::W(current), world::W(type), world::W(layerCount), world::W(layers)},
         {world::T(name)});
@@ -48,7 +48,7 @@ void VOKTopParasolidC_ReleaseLayerFilterObject(void* filter) {
 }
 
 bool VOKTopParasolidC_AddLayer(void* filter, void* layer) {
-    const char* where = call::VOKTopParasolidC_AddLayer;
+    CallName where = call::VOKTopParasolidC_AddLayer;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(layer)});
     if (Failing(armed)) return false;
     // Both handles are checked, so that each bad one is recorded.
@@ -60,7 +60,7 @@ bool VOKTopParasolidC_AddLayer(void* filter, void* layer) {
 }
 
 bool VOKTopParasolidC_GetLayerAt(void* filter, int index, void*& layer) {
-    const char* where = call::VOKTopParasolidC_GetLayerAt;
+    CallName where = call::VOKTopParasolidC_GetLayerAt;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(index), world::W(&layer)});
     if (FailsWriting(armed, layer)) return false;
     FilterObject* object = FindFilter(filter, where);
@@ -76,7 +76,7 @@ bool VOKTopParasolidC_GetNumLayers(void* filter, int& layerCount) {
 }
 
 bool VOKTopParasolidC_SetLayers(void* filter, int layerCount, void** const layers) {
-    const char* where = call::VOKTopParasolidC_SetLayers;
+    CallName where = call::VOKTopParasolidC_SetLayers;
     return ChangeObject<FilterObject>(where, {world::W(filter), world::W(layerCount), world::W(layers)}, filter,
                                       [&](FilterData& data) {
                                           std::vector<LayerData> copies;

@@ -64,7 +64,7 @@ bool VOKTopParasolidC_AddEntity(void* layer, int entity) {
 }
 
 bool VOKTopParasolidC_GetEntities(void* layer, int*& entities) {
-    const char* where = call::VOKTopParasolidC_GetEntities;
+    CallName where = call::VOKTopParasolidC_GetEntities;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(&entities)});
     if (FailsWriting(armed, entities)) return false;
     LayerObject* object = FindLayer(layer, where);
@@ -75,7 +75,7 @@ bool VOKTopParasolidC_GetEntities(void* layer, int*& entities) {
 }
 
 bool VOKTopParasolidC_GetEntityAt(void* layer, int index, int& entity) {
-    const char* where = call::VOKTopParasolidC_GetEntityAt;
+    CallName where = call::VOKTopParasolidC_GetEntityAt;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(index), world::W(&entity)});
     if (FailsWriting(armed, entity)) return false;
     LayerObject* object = FindLayer(layer, where);
@@ -104,7 +104,7 @@ bool VOKTopParasolidC_SetEntities(void* layer, int entityCount, int* entities) {
 }
 
 bool VOKTopParasolidC_GetLayerColorRGBA(void* layer, float* colorRGBA) {
-    const char* where = call::VOKTopParasolidC_GetLayerColorRGBA;
+    CallName where = call::VOKTopParasolidC_GetLayerColorRGBA;
     world::Armed armed = world::Enter(where, {world::W(layer), world::W(colorRGBA)});
     if (ColorFails(armed, colorRGBA)) return false;
     LayerObject* object = FindLayer(layer, where);

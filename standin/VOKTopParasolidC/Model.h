@@ -68,14 +68,14 @@ void** NewHandleArray(world::Kind kind, int slots);
 // Ends p (non-null), handed out as kind. When the accounting rejects it
 // (unknown, released already, another kind) the error is recorded and p is
 // left alone: it may not be ours to free.
-void Release(world::Kind kind, void* p, const char* where);
+void Release(world::Kind kind, void* p, CallName where);
 // For a release that takes no null: a null p is recorded as an error.
-void ReleaseNonNull(world::Kind kind, void* p, const char* where);
+void ReleaseNonNull(world::Kind kind, void* p, CallName where);
 
 // The object behind a handle: null for a null handle, without an error; null
 // with an error naming where for a handle that is not live as that kind.
-LayerObject* FindLayer(void* handle, const char* where);
-FilterObject* FindFilter(void* handle, const char* where);
+LayerObject* FindLayer(void* handle, CallName where);
+FilterObject* FindFilter(void* handle, CallName where);
 
 // Frees every object, string and array handed out and not yet released,
 // without reporting.

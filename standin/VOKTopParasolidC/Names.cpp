@@ -37,7 +37,7 @@ void SetText(Name& name, const unsigned short* text) { name.SetWide(text); }
 
 // The getters' common course: faults, the handle, then a new string of ours.
 template <class Object, class Char>
-bool GetName(const char* where, void* handle, Char*& name) {
+bool GetName(CallName where, void* handle, Char*& name) {
     world::Armed armed = world::Enter(where, {world::W(handle), world::W(&name)});
     if (FailsWriting(armed, name)) return false;
     Object* object = ObjectTraits<Object>::Find(handle, where);
@@ -49,7 +49,7 @@ bool GetName(const char* where, void* handle, Char*& name) {
 }
 
 template <class Object, class Char>
-bool SetName(const char* where, void* handle, const Char* name) {
+bool SetName(CallName where, void* handle, const Char* name) {
     world::Armed armed = world::Enter(where, {world::W(handle), world::W(name)}, {world::T(name)});
     if (Failing(armed)) return false;
     Object* object = ObjectTraits<Object>::Find(handle, where);
@@ -95,14 +95,14 @@ bool VOKTopParasolidC_SetLayerFilterName(void* filter, const unsigned short* nam
 // A string of the other width, one not ours, or one released already is
 // rejected by the accounting and never freed.
 void VOKTopParasolidC_ReleaseCharData(char* text) {
-    const char* where = call::VOKTopParasolidC_ReleaseCharData;
+    CallName where = call::VOKTopParasolidC_ReleaseCharData;
     const world::Armed armed = world::EnterRelease(where, {world::W(text)});
     ReleaseNonNull(world::Kind::String8, text, where);
     world::FinishRelease(armed);
 }
 
 void VOKTopParasolidC_ReleaseCharData(unsigned short* text) {
-    const char* where = call::VOKTopParasolidC_ReleaseCharData_u16;
+    CallName where = call::VOKTopParasolidC_ReleaseCharData_u16;
     const world::Armed armed = world::EnterRelease(where, {world::W(text)});
     ReleaseNonNull(world::Kind::String16, text, where);
     world::FinishRelease(armed);

@@ -22,9 +22,9 @@ template <>
 struct ObjectTraits<LayerObject> {
     static constexpr world::Kind kind = world::Kind::Layer;
     static constexpr const char* what = "layer";
-    static LayerObject* Find(void* handle, const char* where) { return FindLayer(handle, where); }
+    static LayerObject* Find(void* handle, CallName where) { return FindLayer(handle, where); }
     // The layer release takes null and does nothing with it.
-    static void End(void* handle, const char* where) {
+    static void End(void* handle, CallName where) {
         if (handle) Release(kind, handle, where);
     }
     static void* New(const LayerData& data) { return NewLayer(data); }
@@ -34,9 +34,9 @@ template <>
 struct ObjectTraits<FilterObject> {
     static constexpr world::Kind kind = world::Kind::Filter;
     static constexpr const char* what = "layer filter";
-    static FilterObject* Find(void* handle, const char* where) { return FindFilter(handle, where); }
+    static FilterObject* Find(void* handle, CallName where) { return FindFilter(handle, where); }
     // The filter release takes no null.
-    static void End(void* handle, const char* where) { ReleaseNonNull(kind, handle, where); }
+    static void End(void* handle, CallName where) { ReleaseNonNull(kind, handle, where); }
     static void* New(const FilterData& data) { return NewFilter(data); }
 };
 
@@ -55,7 +55,7 @@ void* HandOut(const DataOf<Object>& data) {
 // handle that leads to no object; otherwise out is read from the object's
 // data: read is a member pointer or a function of the data.
 template <class Object, class Value, class Read>
-bool GetField(const char* name, void* handle, Value& out, Read read) {
+bool GetField(CallName name, void* handle, Value& out, Read read) {
     world::Armed armed = world::Enter(name, {world::W(handle), world::W(&out)});
     if (FailsWriting(armed, out)) return false;
     Object* object = ObjectTraits<Object>::Find(handle, name);
@@ -68,7 +68,7 @@ bool GetField(const char* name, void* handle, Value& out, Read read) {
 // object answer false; otherwise change(data) answers. words go to the
 // journal, the handle first.
 template <class Object, class Change>
-bool ChangeObject(const char* name, std::initializer_list<std::uintptr_t> words, void* handle, Change change) {
+bool ChangeObject(CallName name, std::initializer_list<std::uintptr_t> words, void* handle, Change change) {
     world::Armed armed = world::Enter(name, words);
     if (Failing(armed)) return false;
     Object* object = ObjectTraits<Object>::Find(handle, name);
@@ -77,7 +77,7 @@ bool ChangeObject(const char* name, std::initializer_list<std::uintptr_t> words,
 
 // A setter of one field.
 template <class Object, class Value, class Data>
-bool SetField(const char* name, void* handle, Value value, Value Data::*field) {
+bool SetField(CallName name, void* handle, Value value, Value Data::*field) {
     return ChangeObject<Object>(name, {world::W(handle), world::W(value)}, handle, [&](Data& data) {
         data.*field = value;
         return true;
@@ -88,7 +88,7 @@ bool SetField(const char* name, void* handle, Value value, Value Data::*field) {
 // destination's own object copied into; with Null a null handle (the object it
 // held stays the caller's).
 template <class Object>
-void CopyObject(const char* name, void*& destination, void* source) {
+void CopyObject(CallName name, void*& destination, void* source) {
     world::Armed armed = world::Enter(name, {world::W(destination), world::W(source)});
     if (armed.is(FaultKind::Null)) {
         destination = nullptr;
@@ -104,7 +104,7 @@ void CopyObject(const char* name, void*& destination, void* source) {
 }
 
 template <class Object>
-void AssignObject(const char* name, void* target, void* source) {
+void AssignObject(CallName name, void* target, void* source) {
     world::Enter(name, {world::W(target), world::W(source)});
     Object* to = ObjectTraits<Object>::Find(target, name);
     Object* from = ObjectTraits<Object>::Find(source, name);
@@ -113,7 +113,7 @@ void AssignObject(const char* name, void* target, void* source) {
 
 // A release: its work, then the Throw fault it may have (see EnterRelease).
 template <class Object>
-void ReleaseObject(const char* name, void* handle) {
+void ReleaseObject(CallName name, void* handle) {
     const world::Armed armed = world::EnterRelease(name, {world::W(handle)});
     ObjectTraits<Object>::End(handle, name);
     world::FinishRelease(armed);
@@ -123,17 +123,17 @@ void ReleaseObject(const char* name, void* handle) {
 // null or dead slot is an error and is skipped. A null array for a positive
 // count is an error and answers false.
 template <class Object>
-bool ReadSlots(int count, void* const* slots, std::vector<DataOf<Object>>& out, const char* where) {
+bool ReadSlots(int count, void* const* slots, std::vector<DataOf<Object>>& out, CallName where) {
     const char* what = ObjectTraits<Object>::what;
     out.clear();
     if (count <= 0) return true;
     if (!slots) {
-        world::RecordError(std::string(where) + ": no " + what + " array for " + std::to_string(count) + " handles");
+        world::RecordError(std::string(where.text()) + ": no " + what + " array for " + std::to_string(count) + " handles");
         return false;
     }
     for (int i = 0; i < count; ++i) {
         if (!slots[i]) {
-            world::RecordError(std::string(where) + ": null " + what + " handle at position " + std::to_string(i));
+            world::RecordError(std::string(where.text()) + ": null " + what + " handle at position " + std::to_string(i));
             continue;
         }
         if (Object* object = ObjectTraits<Object>::Find(slots[i], where)) out.push_back(object->data);

@@ -31,12 +31,12 @@ inline std::vector<int> TagsOf(const PartTagList* list) {
     return std::vector<int>(list->tags, list->tags + list->count);
 }
 
-using Names = std::vector<std::string>;
+using Names = std::vector<standin::CallName>;
 
 // The one deactivation in the journal, and that it was closed with its own token.
 inline void ExpectOneBracket() {
-    std::vector<standin::Call> opened = standin::CallsOf("VOKTZarnSystem_Deactivate");
-    std::vector<standin::Call> closed = standin::CallsOf("VOKTZarnSystem_Reactivate");
+    std::vector<standin::Call> opened = standin::CallsOf(standin::call::VOKTZarnSystem_Deactivate);
+    std::vector<standin::Call> closed = standin::CallsOf(standin::call::VOKTZarnSystem_Reactivate);
     ASSERT_EQ(opened.size(), 1u);
     ASSERT_EQ(closed.size(), 1u);
     ASSERT_EQ(opened[0].words.size(), 2u);  // the token's address, then the token filled in

@@ -5,12 +5,14 @@
 #include "DocumentAccess.h"
 #include "support/AllocFaults.h"
 
+namespace call = standin::call;
+
 namespace {
 
-const char* const kOpen = "VOKTZarnSystem_Deactivate";
-const char* const kClose = "VOKTZarnSystem_Reactivate";
-const char* const kBind = "VOKTCDocument_SetNativeData";
-const char* const kAsk = "VOKTCDocument_GetNativeData";
+constexpr standin::CallName kOpen = call::VOKTZarnSystem_Deactivate;
+constexpr standin::CallName kClose = call::VOKTZarnSystem_Reactivate;
+constexpr standin::CallName kBind = call::VOKTCDocument_SetNativeData;
+constexpr standin::CallName kAsk = call::VOKTCDocument_GetNativeData;
 const int kTags[] = {7, 8, 9};
 
 class AllocFailure : public HostTest {
@@ -38,7 +40,7 @@ TEST_F(AllocFailure, WithoutItsRecordADocumentAnswersInvalidObjectInsideOneBrack
     EXPECT_EQ(document.GetParts(count, parts).GetCode(), ResultInvalidObject);
     EXPECT_EQ(count, 11);
     EXPECT_EQ(parts, kTags);
-    EXPECT_EQ(CallNames(), (Names{"VOKTObject::IsValid", kOpen, kClose}));
+    EXPECT_EQ(CallNames(), (Names{call::VOKTObject_IsValid, kOpen, kClose}));
     ExpectOneBracket();
 
     EXPECT_EQ(document.DetachEntities().GetCode(), ResultSuccess);
@@ -64,7 +66,7 @@ TEST_F(AllocFailure, TheConstructorFromTagsBindsWhateverItCouldBuild) {
             EXPECT_EQ(list->count, 0);
             EXPECT_EQ(list->tags, nullptr);
         }
-        EXPECT_EQ(CallNames(), (Names{"VOKTDocument::VOKTDocument", kOpen, kBind, kClose}));
+        EXPECT_EQ(CallNames(), (Names{call::VOKTDocument_Constructor, kOpen, kBind, kClose}));
         EXPECT_EQ(standin::CallsOf(kBind).at(0).words.at(1), reinterpret_cast<std::uintptr_t>(list));
     }
 }

@@ -9,24 +9,26 @@
 #include "DocumentAccess.h"
 #include "VOKTMerixC.h"
 
+namespace call = standin::call;
+
 namespace {
 
-const char* const kValid = "VOKTObject::IsValid";
-const char* const kOpen = "VOKTZarnSystem_Deactivate";
-const char* const kClose = "VOKTZarnSystem_Reactivate";
-const char* const kAsk = "VOKTCDocument_GetNativeData";
-const char* const kDetach = "VOKTCDocument_DetachNativeData";
-const char* const kValue = "VOKTValue::VOKTValue";
-const char* const kValueData = "VOKTObject::SetData";
-const char* const kValueText = "VOKTValue::operator const char*";
-const char* const kValueGone = "VOKTValue::~VOKTValue";
-const char* const kVisu = "VOKTCParasolidDocumentVisuData_GetVisualizationData";
-const char* const kImport = "VOKTopVisuImportResult::VOKTopVisuImportResult";
-const char* const kSetImpl = "VOKTopObject::SetImpl";
-const char* const kGetVisu = "VOKTopVisuImportResult::GetVisualizationData";
-const char* const kAssignVisu = "VOKTopVisuData::operator=";
-const char* const kVisuGone = "VOKTopVisuData::~VOKTopVisuData";
-const char* const kImportGone = "VOKTopVisuImportResult::~VOKTopVisuImportResult";
+constexpr standin::CallName kValid = call::VOKTObject_IsValid;
+constexpr standin::CallName kOpen = call::VOKTZarnSystem_Deactivate;
+constexpr standin::CallName kClose = call::VOKTZarnSystem_Reactivate;
+constexpr standin::CallName kAsk = call::VOKTCDocument_GetNativeData;
+constexpr standin::CallName kDetach = call::VOKTCDocument_DetachNativeData;
+constexpr standin::CallName kValue = call::VOKTValue_Constructor;
+constexpr standin::CallName kValueData = call::VOKTObject_SetData;
+constexpr standin::CallName kValueText = call::VOKTValue_TypeName;
+constexpr standin::CallName kValueGone = call::VOKTValue_Destructor;
+constexpr standin::CallName kVisu = call::VOKTCParasolidDocumentVisuData_GetVisualizationData;
+constexpr standin::CallName kImport = call::VOKTopVisuImportResult_Constructor;
+constexpr standin::CallName kSetImpl = call::VOKTopObject_SetImpl;
+constexpr standin::CallName kGetVisu = call::VOKTopVisuImportResult_GetVisualizationData;
+constexpr standin::CallName kAssignVisu = call::VOKTopVisuData_Assign;
+constexpr standin::CallName kVisuGone = call::VOKTopVisuData_Destructor;
+constexpr standin::CallName kImportGone = call::VOKTopVisuImportResult_Destructor;
 
 const int kTags[] = {7, 8, 9};
 const int kSentinel[] = {-1};
@@ -188,7 +190,7 @@ TEST_F(Queries, AFailedAskStillHandsTheTypeHandleToAValueAndReadsNoRecord) {
 
 struct Thrower {
     const char* name;
-    const char* call;
+    standin::CallName call;
     Names journal;
 };
 void PrintTo(const Thrower& c, std::ostream* os) { *os << c.name; }

@@ -5,15 +5,17 @@
 #include "ScenarioKit.h"
 #include "VOKTopParasolidC.h"
 
+namespace call = standin::call;
+
 namespace sweep {
 namespace {
 
-const char* const kCreate = "VOKTopParasolidC_CreateLayerFilterObject";
-const char* const kCreateValues = "VOKTopParasolidC_CreateLayerFilterObject:values";
-const char* const kCopy = "VOKTopParasolidC_CopyLayerFilterData";
-const char* const kMakeArray = "VOKTParasolidC_CreateLayerObjectArray";
-const char* const kGetLayerAt = "VOKTopParasolidC_GetLayerAt";
-const char* const kCreateLayer = "VOKTopParasolidC_CreateLayerObject";
+constexpr standin::CallName kCreate = call::VOKTopParasolidC_CreateLayerFilterObject;
+constexpr standin::CallName kCreateValues = call::VOKTopParasolidC_CreateLayerFilterObject_values;
+constexpr standin::CallName kCopy = call::VOKTopParasolidC_CopyLayerFilterData;
+constexpr standin::CallName kMakeArray = call::VOKTParasolidC_CreateLayerObjectArray;
+constexpr standin::CallName kGetLayerAt = call::VOKTopParasolidC_GetLayerAt;
+constexpr standin::CallName kCreateLayer = call::VOKTopParasolidC_CreateLayerObject;
 
 // A current filter of the ALL type, named "Visible", with two layers.
 struct Fixture {
@@ -25,7 +27,7 @@ struct Fixture {
 
 const std::vector<unsigned short> kWideName = {0x56, 0x131, 0xD834, 0xDD1E, 0x80};
 
-Scenario Setter(const char* name, const char* function, std::function<VOKTResult(Fixture&)> call) {
+Scenario Setter(const char* name, standin::CallName function, std::function<VOKTResult(Fixture&)> call) {
     return {"layer filter", name, [=](Run& run) {
                 Fixture f;
                 VOKTResult result(kUnset);
@@ -35,7 +37,7 @@ Scenario Setter(const char* name, const char* function, std::function<VOKTResult
 }
 
 template <class T>
-Scenario Getter(const char* name, const char* function, T before, T garbage, T value,
+Scenario Getter(const char* name, standin::CallName function, T before, T garbage, T value,
                 std::function<VOKTResult(const VOKTParasolidLayerFilter&, T&)> call) {
     return {"layer filter", name, [=](Run& run) {
                 Fixture f;
@@ -50,7 +52,7 @@ Scenario Getter(const char* name, const char* function, T before, T garbage, T v
             }};
 }
 
-void CheckNewFilter(Run& run, const std::optional<VOKTParasolidLayerFilter>& filter, const char* function,
+void CheckNewFilter(Run& run, const std::optional<VOKTParasolidLayerFilter>& filter, standin::CallName function,
                     std::size_t received) {
     if (!filter) return;
     run.ExpectEq(Word(filter->GetData()), HandedOutBy(run, function, received), "the new filter's handle");
@@ -162,7 +164,7 @@ std::vector<Scenario> Lifecycle() {
 
 std::vector<Scenario> Forwarding() {
     std::vector<Scenario> all;
-    all.push_back(Setter("AddLayer", "VOKTopParasolidC_AddLayer", [](Fixture& f) { return f.filter.AddLayer(&f.first); }));
+    all.push_back(Setter("AddLayer", call::VOKTopParasolidC_AddLayer, [](Fixture& f) { return f.filter.AddLayer(&f.first); }));
     all.push_back({"layer filter", "AddLayer with no layer", [](Run& run) {
                        Fixture f;
                        VOKTResult result(kUnset);
@@ -170,14 +172,14 @@ std::vector<Scenario> Forwarding() {
                        run.ExpectCode(result, ResultFailure, "result");
                        run.Expect(run.OpCalls().empty(), "the C layer was called");
                    }});
-    all.push_back(Setter("SetCurrent", "VOKTopParasolidC_LayerFilterSetCurrent",
+    all.push_back(Setter("SetCurrent", call::VOKTopParasolidC_LayerFilterSetCurrent,
                          [](Fixture& f) { return f.filter.SetCurrent(false); }));
-    all.push_back(Setter("SetLayerFilterName narrow", "VOKTopParasolidC_SetLayerFilterName",
+    all.push_back(Setter("SetLayerFilterName narrow", call::VOKTopParasolidC_SetLayerFilterName,
                          [](Fixture& f) { return f.filter.SetLayerFilterName("Shown"); }));
-    all.push_back(Setter("SetLayerFilterName 16-bit", "VOKTopParasolidC_SetLayerFilterName:u16", [](Fixture& f) {
+    all.push_back(Setter("SetLayerFilterName 16-bit", call::VOKTopParasolidC_SetLayerFilterName_u16, [](Fixture& f) {
         return f.filter.SetLayerFilterName(std::vector<unsigned short>{0x53, 0x2603, 0}.data());
     }));
-    all.push_back(Setter("SetLayerFilterType", "VOKTopParasolidC_SetLayerFilterType",
+    all.push_back(Setter("SetLayerFilterType", call::VOKTopParasolidC_SetLayerFilterType,
                          [](Fixture& f) { return f.filter.SetLayerFilterType(VOKTParasolidLayerFilterType_Visible); }));
     // A layer array that holds every layer goes to the C layer, and only then.
     struct Layers {
@@ -192,24 +194,24 @@ std::vector<Scenario> Forwarding() {
                            if (!run.Op([&] { result = f.filter.SetLayers(c.count, c.array ? f.layers : nullptr); }))
                                return;
                            const bool slots = !(c.count > 0 && run.Nulls(kMakeArray));
-                           run.Expect(Called(run, "VOKTopParasolidC_SetLayers") == slots,
+                           run.Expect(Called(run, call::VOKTopParasolidC_SetLayers) == slots,
                                       "the C layer asked with no slots, or not asked with them");
-                           run.ExpectCode(result, slots ? Forwarded(run, "VOKTopParasolidC_SetLayers") : ResultFailure,
+                           run.ExpectCode(result, slots ? Forwarded(run, call::VOKTopParasolidC_SetLayers) : ResultFailure,
                                           "result");
                        }});
     }
 
-    all.push_back(Getter<int>("GetNumLayers", "VOKTopParasolidC_GetNumLayers", kSentinel, int(kGarbage), 2,
+    all.push_back(Getter<int>("GetNumLayers", call::VOKTopParasolidC_GetNumLayers, kSentinel, int(kGarbage), 2,
                               [](const VOKTParasolidLayerFilter& l, int& n) { return l.GetNumLayers(n); }));
-    all.push_back(Getter<bool>("IsALLLayerFilter", "VOKTopParasolidC_IsALLLayerFilter", false, true, true,
+    all.push_back(Getter<bool>("IsALLLayerFilter", call::VOKTopParasolidC_IsALLLayerFilter, false, true, true,
                                [](const VOKTParasolidLayerFilter& l, bool& a) { return l.IsALLLayerFilter(a); }));
-    all.push_back(Getter<bool>("IsCurrent", "VOKTopParasolidC_IsCurrent", false, true, true,
+    all.push_back(Getter<bool>("IsCurrent", call::VOKTopParasolidC_IsCurrent, false, true, true,
                                [](const VOKTParasolidLayerFilter& l, bool& c) { return l.IsCurrent(c); }));
     // The type crosses through a local that starts at 0, so a failure that
     // writes nothing still writes 0 into the caller's variable.
     all.push_back({"layer filter", "GetLayerFilterType", [](Run& run) {
                        Fixture f;
-                       const char* const function = "VOKTopParasolidC_GetLayerFilterType";
+                       constexpr standin::CallName function = call::VOKTopParasolidC_GetLayerFilterType;
                        const auto before = static_cast<VOKTParasolidLayerFilterType>(77);
                        VOKTParasolidLayerFilterType type = before;
                        VOKTResult result(kUnset);
@@ -268,8 +270,8 @@ std::vector<Scenario> Names() {
                            run.Expect(name == before, "the name pointer written before a throw");
                            return;
                        }
-                       CheckNameHandOver(run, result, name, before, "VOKTopParasolidC_GetLayerFilterName",
-                                         "VOKTopParasolidC_ReleaseCharData",
+                       CheckNameHandOver(run, result, name, before, call::VOKTopParasolidC_GetLayerFilterName,
+                                         call::VOKTopParasolidC_ReleaseCharData,
                                          std::vector<char>{'V', 'i', 's', 'i', 'b', 'l', 'e'});
                    }});
     all.push_back({"layer filter", "GetLayerFilterName 16-bit", [](Run& run) {
@@ -284,8 +286,8 @@ std::vector<Scenario> Names() {
                            run.Expect(name == before, "the name pointer written before a throw");
                            return;
                        }
-                       CheckNameHandOver(run, result, name, before, "VOKTopParasolidC_GetLayerFilterName:u16",
-                                         "VOKTopParasolidC_ReleaseCharData:u16", kWideName);
+                       CheckNameHandOver(run, result, name, before, call::VOKTopParasolidC_GetLayerFilterName_u16,
+                                         call::VOKTopParasolidC_ReleaseCharData_u16, kWideName);
                    }});
     return all;
 }

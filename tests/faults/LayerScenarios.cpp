@@ -5,12 +5,14 @@
 #include "ScenarioKit.h"
 #include "VOKTopParasolidC.h"
 
+namespace call = standin::call;
+
 namespace sweep {
 namespace {
 
-const char* const kCreate = "VOKTopParasolidC_CreateLayerObject";
-const char* const kCreateValues = "VOKTopParasolidC_CreateLayerObject:values";
-const char* const kCopy = "VOKTopParasolidC_CopyLayerData";
+constexpr standin::CallName kCreate = call::VOKTopParasolidC_CreateLayerObject;
+constexpr standin::CallName kCreateValues = call::VOKTopParasolidC_CreateLayerObject_values;
+constexpr standin::CallName kCopy = call::VOKTopParasolidC_CopyLayerData;
 
 // A layer with an id, a name, a colour, the current flag and three entities.
 struct Fixture {
@@ -23,7 +25,7 @@ struct Fixture {
 const std::vector<unsigned short> kWideName = {0x57, 0xE9, 0xD83D, 0xDE00, 0x7F, 0x80};
 
 // A forwarding operation without out-parameters.
-Scenario Setter(const char* name, const char* function, std::function<VOKTResult(VOKTParasolidLayer&)> call) {
+Scenario Setter(const char* name, standin::CallName function, std::function<VOKTResult(VOKTParasolidLayer&)> call) {
     return {"layer", name, [=](Run& run) {
                 Fixture f;
                 VOKTResult result(kUnset);
@@ -34,7 +36,7 @@ Scenario Setter(const char* name, const char* function, std::function<VOKTResult
 
 // A forwarding read whose out-parameter the C layer writes itself.
 template <class T>
-Scenario Getter(const char* name, const char* function, T before, T garbage, T value,
+Scenario Getter(const char* name, standin::CallName function, T before, T garbage, T value,
                 std::function<VOKTResult(const VOKTParasolidLayer&, T&)> call) {
     return {"layer", name, [=](Run& run) {
                 Fixture f;
@@ -51,7 +53,7 @@ Scenario Getter(const char* name, const char* function, T before, T garbage, T v
 
 // What a new layer holds: exactly the object that its C-layer call handed
 // out, or none.
-void CheckNewLayer(Run& run, const std::optional<VOKTParasolidLayer>& layer, const char* function,
+void CheckNewLayer(Run& run, const std::optional<VOKTParasolidLayer>& layer, standin::CallName function,
                    std::size_t received) {
     if (!layer) return;
     run.ExpectEq(Word(layer->GetData()), HandedOutBy(run, function, received), "the new layer's handle");
@@ -153,41 +155,41 @@ std::vector<Scenario> Lifecycle() {
 
 std::vector<Scenario> Forwarding() {
     std::vector<Scenario> all;
-    all.push_back(Setter("AddEntity", "VOKTopParasolidC_AddEntity",
+    all.push_back(Setter("AddEntity", call::VOKTopParasolidC_AddEntity,
                          [](VOKTParasolidLayer& l) { return l.AddEntity(14); }));
-    all.push_back(Setter("SetEntities", "VOKTopParasolidC_SetEntities", [](VOKTParasolidLayer& l) {
+    all.push_back(Setter("SetEntities", call::VOKTopParasolidC_SetEntities, [](VOKTParasolidLayer& l) {
         int entities[2] = {21, 22};
         return l.SetEntities(2, entities);
     }));
-    all.push_back(Setter("SetLayerColorRGBA", "VOKTopParasolidC_SetLayerColorRGBA", [](VOKTParasolidLayer& l) {
+    all.push_back(Setter("SetLayerColorRGBA", call::VOKTopParasolidC_SetLayerColorRGBA, [](VOKTParasolidLayer& l) {
         float color[4] = {1.0f, 0.0f, 0.0f, 0.5f};
         return l.SetLayerColorRGBA(color);
     }));
-    all.push_back(Setter("SetLayerId", "VOKTopParasolidC_SetLayerId",
+    all.push_back(Setter("SetLayerId", call::VOKTopParasolidC_SetLayerId,
                          [](VOKTParasolidLayer& l) { return l.SetLayerId(9); }));
-    all.push_back(Setter("SetLayerName narrow", "VOKTopParasolidC_SetLayerName",
+    all.push_back(Setter("SetLayerName narrow", call::VOKTopParasolidC_SetLayerName,
                          [](VOKTParasolidLayer& l) { return l.SetLayerName("Doors"); }));
-    all.push_back(Setter("SetLayerName 16-bit", "VOKTopParasolidC_SetLayerName:u16", [](VOKTParasolidLayer& l) {
+    all.push_back(Setter("SetLayerName 16-bit", call::VOKTopParasolidC_SetLayerName_u16, [](VOKTParasolidLayer& l) {
         return l.SetLayerName(std::vector<unsigned short>{0x44, 0x2603, 0}.data());
     }));
-    all.push_back(Setter("SetCurrent", "VOKTopParasolidC_SetCurrent",
+    all.push_back(Setter("SetCurrent", call::VOKTopParasolidC_SetCurrent,
                          [](VOKTParasolidLayer& l) { return l.SetCurrent(false); }));
 
-    all.push_back(Getter<int>("GetLayerId", "VOKTopParasolidC_GetLayerId", kSentinel, int(kGarbage), 7,
+    all.push_back(Getter<int>("GetLayerId", call::VOKTopParasolidC_GetLayerId, kSentinel, int(kGarbage), 7,
                               [](const VOKTParasolidLayer& l, int& id) { return l.GetLayerId(id); }));
-    all.push_back(Getter<int>("GetNumberOfEntities", "VOKTopParasolidC_GetNumberOfEntities", kSentinel,
+    all.push_back(Getter<int>("GetNumberOfEntities", call::VOKTopParasolidC_GetNumberOfEntities, kSentinel,
                               int(kGarbage), 3,
                               [](const VOKTParasolidLayer& l, int& n) { return l.GetNumberOfEntities(n); }));
-    all.push_back(Getter<int>("GetEntityAt", "VOKTopParasolidC_GetEntityAt", kSentinel, int(kGarbage), 12,
+    all.push_back(Getter<int>("GetEntityAt", call::VOKTopParasolidC_GetEntityAt, kSentinel, int(kGarbage), 12,
                               [](const VOKTParasolidLayer& l, int& e) { return l.GetEntityAt(1, e); }));
     // The layer is current: false left in place tells a variable untouched
     // from one written with the garbage (any non-zero reads as true).
-    all.push_back(Getter<bool>("IsCurrent", "VOKTopParasolidC_IsCurrentLayer", false, true, true,
+    all.push_back(Getter<bool>("IsCurrent", call::VOKTopParasolidC_IsCurrentLayer, false, true, true,
                                [](const VOKTParasolidLayer& l, bool& c) { return l.IsCurrent(c); }));
 
     all.push_back({"layer", "GetEntities", [](Run& run) {
                        Fixture f;
-                       const char* const function = "VOKTopParasolidC_GetEntities";
+                       constexpr standin::CallName function = call::VOKTopParasolidC_GetEntities;
                        int* const before = SentinelPointer<int>();
                        int* entities = before;
                        VOKTResult result(kUnset);
@@ -203,7 +205,7 @@ std::vector<Scenario> Forwarding() {
                    }});
     all.push_back({"layer", "GetLayerColorRGBA", [](Run& run) {
                        Fixture f;
-                       const char* const function = "VOKTopParasolidC_GetLayerColorRGBA";
+                       constexpr standin::CallName function = call::VOKTopParasolidC_GetLayerColorRGBA;
                        float color[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
                        VOKTResult result(kUnset);
                        if (!run.Op([&] { result = f.layer.GetLayerColorRGBA(color); })) return;
@@ -228,8 +230,8 @@ std::vector<Scenario> Names() {
                            run.Expect(name == before, "the name pointer written before a throw");
                            return;
                        }
-                       CheckNameHandOver(run, result, name, before, "VOKTopParasolidC_GetLayerName",
-                                         "VOKTopParasolidC_ReleaseCharData", std::vector<char>{'W', 'a', 'l', 'l', 's'});
+                       CheckNameHandOver(run, result, name, before, call::VOKTopParasolidC_GetLayerName,
+                                         call::VOKTopParasolidC_ReleaseCharData, std::vector<char>{'W', 'a', 'l', 'l', 's'});
                    }});
     all.push_back({"layer", "GetLayerName 16-bit", [](Run& run) {
                        Fixture f;
@@ -243,8 +245,8 @@ std::vector<Scenario> Names() {
                            run.Expect(name == before, "the name pointer written before a throw");
                            return;
                        }
-                       CheckNameHandOver(run, result, name, before, "VOKTopParasolidC_GetLayerName:u16",
-                                         "VOKTopParasolidC_ReleaseCharData:u16", kWideName);
+                       CheckNameHandOver(run, result, name, before, call::VOKTopParasolidC_GetLayerName_u16,
+                                         call::VOKTopParasolidC_ReleaseCharData_u16, kWideName);
                    }});
     all.push_back({"layer", "GetLayerName of an empty name", [](Run& run) {
                        Fixture f;
@@ -253,8 +255,8 @@ std::vector<Scenario> Names() {
                        char* name = before;
                        VOKTResult result(kUnset);
                        if (!run.Op([&] { result = f.layer.GetLayerName(name); })) return;
-                       CheckNameHandOver(run, result, name, before, "VOKTopParasolidC_GetLayerName",
-                                         "VOKTopParasolidC_ReleaseCharData", std::vector<char>{});
+                       CheckNameHandOver(run, result, name, before, call::VOKTopParasolidC_GetLayerName,
+                                         call::VOKTopParasolidC_ReleaseCharData, std::vector<char>{});
                    }});
     return all;
 }

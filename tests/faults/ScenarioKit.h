@@ -27,23 +27,23 @@ T* SentinelPointer() {
 inline std::uintptr_t Word(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
 // The calls of function within the operation, in order.
-std::vector<standin::Call> CallsIn(const Run& run, const std::string& function);
-bool Called(const Run& run, const std::string& function);
+std::vector<standin::Call> CallsIn(const Run& run, standin::CallName function);
+bool Called(const Run& run, standin::CallName function);
 // What a call handed out: the word it noted after the received ones; 0 when
 // it noted none.
 std::uintptr_t Noted(const standin::Call& call, std::size_t received);
 // Noted word of the only call of function in the operation (0 if none).
-std::uintptr_t HandedOutBy(const Run& run, const std::string& function, std::size_t received);
+std::uintptr_t HandedOutBy(const Run& run, standin::CallName function, std::size_t received);
 
 // The answer of a forwarding operation: ResultSuccess exactly when the C
 // layer answered true, which it does (clean) unless the injection failed it.
-long Forwarded(const Run& run, const std::string& function, bool answersTrue = true);
+long Forwarded(const Run& run, standin::CallName function, bool answersTrue = true);
 
 // For a C-layer function that writes the caller's variable itself: garbage
 // when the injection failed it with a write, the caller's value when it
 // failed it without one, else what the C layer holds.
 template <class T>
-T WrittenBy(const Run& run, const std::string& function, T before, T garbage, T value) {
+T WrittenBy(const Run& run, standin::CallName function, T before, T garbage, T value) {
     if (run.FailsWriting(function)) return garbage;
     if (run.Fails(function)) return before;
     return value;
@@ -58,8 +58,8 @@ long Combined(long host, long copy);
 // copy; the C layer's string released once exactly when it handed one out;
 // otherwise the caller's pointer untouched. Frees what was handed over.
 template <class Unit>
-void CheckNameHandOver(Run& run, const VOKTResult& result, Unit* name, Unit* before, const std::string& getter,
-                       const std::string& release, const std::vector<Unit>& expected) {
+void CheckNameHandOver(Run& run, const VOKTResult& result, Unit* name, Unit* before, standin::CallName getter,
+                       standin::CallName release, const std::vector<Unit>& expected) {
     const bool handedString = !run.Fails(getter) && !run.Nulls(getter);
     const bool success = handedString && !run.AnyAllocationFailed();
     run.ExpectCode(result, success ? ResultSuccess : ResultFailure, "result");

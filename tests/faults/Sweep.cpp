@@ -13,6 +13,8 @@
 #include "support/AllocFaults.h"
 #endif
 
+namespace call = standin::call;
+
 namespace sweep {
 namespace {
 
@@ -55,10 +57,10 @@ std::size_t DisarmAllocations() {
 // the host's.
 standin::Live ExpectedLive(const Run& run) {
     standin::Live live = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    if (run.FaultAt("VOKTopVisuImportResult::VOKTopVisuImportResult", standin::FaultKind::Throw) ||
-        run.FaultAt("VOKTopObject::SetImpl", standin::FaultKind::Throw)) {
+    if (run.FaultAt(call::VOKTopVisuImportResult_Constructor, standin::FaultKind::Throw) ||
+        run.FaultAt(call::VOKTopObject_SetImpl, standin::FaultKind::Throw)) {
         for (const standin::Call& call : run.OpCalls()) {
-            if (call.name == "VOKTCParasolidDocumentVisuData_GetVisualizationData" && call.words.size() > 2 &&
+            if (call.name == call::VOKTCParasolidDocumentVisuData_GetVisualizationData && call.words.size() > 2 &&
                 call.words[2] != 0)
                 live.visuHandles = 1;
         }

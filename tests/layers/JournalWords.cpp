@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-std::vector<std::uintptr_t> OnlyCallWords(const std::string& function) {
+std::vector<std::uintptr_t> OnlyCallWords(standin::CallName function) {
     std::vector<standin::Call> calls = standin::CallsOf(function);
     EXPECT_EQ(calls.size(), 1u) << function;
     return calls.size() == 1 ? calls[0].words : std::vector<std::uintptr_t>();
@@ -12,7 +12,7 @@ std::vector<std::uintptr_t> Received(const standin::Call& call, std::size_t n) {
     return std::vector<std::uintptr_t>(call.words.begin(), call.words.begin() + std::min(n, call.words.size()));
 }
 
-std::vector<std::uintptr_t> Released(const std::string& function) {
+std::vector<std::uintptr_t> Released(standin::CallName function) {
     std::vector<std::uintptr_t> handles;
     for (const standin::Call& call : standin::CallsOf(function)) handles.push_back(call.words.at(0));
     return handles;

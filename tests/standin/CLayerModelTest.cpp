@@ -8,6 +8,8 @@
 #include "World.h"
 #include "support/HostTest.h"
 
+namespace call = standin::call;
+
 namespace {
 
 using standin::Fault;
@@ -185,7 +187,7 @@ TEST_F(CLayerModelTest, EveryNameGetterHandsOutANewString) {
     EXPECT_TRUE(VOKTopParasolidC_GetLayerName(layer, second));
     EXPECT_NE(first, second);
     EXPECT_STREQ(first, "");
-    std::vector<standin::Call> calls = standin::CallsOf("VOKTopParasolidC_GetLayerName");
+    std::vector<standin::Call> calls = standin::CallsOf(call::VOKTopParasolidC_GetLayerName);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].words.front(), standin::world::W(layer));
     EXPECT_EQ(calls[0].words.back(), standin::world::W(first)) << "the string handed out is noted";
@@ -211,13 +213,13 @@ TEST_F(CLayerModelTest, CopyMakesANewObjectAndNeverReleasesTheDestination) {
     EXPECT_TRUE(standin::IsLiveLayer(given));
     EXPECT_EQ(IdOf(given), 1);
 
-    standin::ScriptFault("VOKTopParasolidC_CopyLayerData", Fault::CopyInPlace());
+    standin::ScriptFault(call::VOKTopParasolidC_CopyLayerData, Fault::CopyInPlace());
     void* inPlace = given;
     VOKTopParasolidC_CopyLayerData(inPlace, source);
     EXPECT_EQ(inPlace, given);
     EXPECT_EQ(IdOf(given), 5);
 
-    standin::ScriptFault("VOKTopParasolidC_CopyLayerData", Fault::Null());
+    standin::ScriptFault(call::VOKTopParasolidC_CopyLayerData, Fault::Null());
     void* nulled = given;
     VOKTopParasolidC_CopyLayerData(nulled, source);
     EXPECT_EQ(nulled, nullptr);
@@ -357,7 +359,7 @@ TEST_F(CLayerModelTest, HandleArraysAreSlotsOfTheirOwnKind) {
     EXPECT_TRUE(standin::IsLiveLayer(layer));
     VOKTopParasolidC_ReleaseLayerDataObject(layer);
 
-    standin::ScriptFault("VOKTopParasolidC_CreateLayerFilterObjectArray", Fault::Null());
+    standin::ScriptFault(call::VOKTopParasolidC_CreateLayerFilterObjectArray, Fault::Null());
     void** nulled = nullptr;
     VOKTopParasolidC_CreateLayerFilterObjectArray(2, nulled);
     EXPECT_EQ(nulled, nullptr);
@@ -443,7 +445,7 @@ TEST_F(CLayerModelTest, ListGetterFaults) {
 
     int count = 0;
     void** read = nullptr;
-    standin::ScriptFault("VOKTopParasolidC_GetParasolidLayers", Fault::NullEntry(1));
+    standin::ScriptFault(call::VOKTopParasolidC_GetParasolidLayers, Fault::NullEntry(1));
     EXPECT_TRUE(VOKTopParasolidC_GetParasolidLayers(&count, &read));
     ASSERT_EQ(count, 3);
     EXPECT_EQ(read[1], nullptr);
@@ -454,12 +456,12 @@ TEST_F(CLayerModelTest, ListGetterFaults) {
 
     read = nullptr;
     count = 0;
-    standin::ScriptFault("VOKTopParasolidC_GetParasolidLayers", Fault::Null());
+    standin::ScriptFault(call::VOKTopParasolidC_GetParasolidLayers, Fault::Null());
     EXPECT_TRUE(VOKTopParasolidC_GetParasolidLayers(&count, &read));
     EXPECT_EQ(count, 3);
     EXPECT_EQ(read, nullptr);
 
-    standin::ScriptFault("VOKTopParasolidC_GetParasolidLayers", Fault::FailWriting(5));
+    standin::ScriptFault(call::VOKTopParasolidC_GetParasolidLayers, Fault::FailWriting(5));
     EXPECT_FALSE(VOKTopParasolidC_GetParasolidLayers(&count, &read));
     EXPECT_EQ(count, 5);
     EXPECT_EQ(read, reinterpret_cast<void**>(5));
@@ -471,35 +473,35 @@ TEST_F(CLayerModelTest, FailAndNullFaultsOnGetters) {
     void* filter = VOKTopParasolidC_CreateLayerFilterObject();
     VOKTopParasolidC_AddLayer(filter, layer);
 
-    standin::ScriptFault("VOKTopParasolidC_GetLayerId", Fault::FailWriting(0x2A));
+    standin::ScriptFault(call::VOKTopParasolidC_GetLayerId, Fault::FailWriting(0x2A));
     int id = 0;
     EXPECT_FALSE(VOKTopParasolidC_GetLayerId(layer, id));
     EXPECT_EQ(id, 0x2A);
-    standin::ScriptFault("VOKTopParasolidC_GetLayerId", Fault::Fail());
+    standin::ScriptFault(call::VOKTopParasolidC_GetLayerId, Fault::Fail());
     id = 0;
     EXPECT_FALSE(VOKTopParasolidC_GetLayerId(layer, id));
     EXPECT_EQ(id, 0);
-    standin::ScriptFault("VOKTopParasolidC_GetLayerColorRGBA", Fault::FailWriting(2));
+    standin::ScriptFault(call::VOKTopParasolidC_GetLayerColorRGBA, Fault::FailWriting(2));
     float color[4] = {};
     EXPECT_FALSE(VOKTopParasolidC_GetLayerColorRGBA(layer, color));
     EXPECT_EQ(std::vector<float>(color, color + 4), (std::vector<float>{2, 2, 2, 2}));
-    standin::ScriptFault("VOKTopParasolidC_SetLayerId", Fault::Fail());
+    standin::ScriptFault(call::VOKTopParasolidC_SetLayerId, Fault::Fail());
     EXPECT_FALSE(VOKTopParasolidC_SetLayerId(layer, 8));
     EXPECT_EQ(IdOf(layer), 3) << "a failing call does no work";
 
-    standin::ScriptFault("VOKTopParasolidC_GetLayerName:u16", Fault::Null());
+    standin::ScriptFault(call::VOKTopParasolidC_GetLayerName_u16, Fault::Null());
     unsigned short* name = nullptr;
     EXPECT_TRUE(VOKTopParasolidC_GetLayerName(layer, name));
     EXPECT_EQ(name, nullptr);
-    standin::ScriptFault("VOKTopParasolidC_GetLayerAt", Fault::Null());
+    standin::ScriptFault(call::VOKTopParasolidC_GetLayerAt, Fault::Null());
     void* handed = nullptr;
     EXPECT_TRUE(VOKTopParasolidC_GetLayerAt(filter, 0, handed));
     EXPECT_EQ(handed, nullptr);
-    standin::ScriptFault("VOKTopParasolidC_CreateLayerObject:values", Fault::Null());
+    standin::ScriptFault(call::VOKTopParasolidC_CreateLayerObject_values, Fault::Null());
     EXPECT_EQ(VOKTopParasolidC_CreateLayerObject(1, nullptr, nullptr, false, 0, nullptr), nullptr);
     EXPECT_EQ(standin::LiveObjects().total(), 2);
 
-    standin::ScriptFault("VOKTopParasolidC_CreateLayerFilterObject", Fault::Throw(4));
+    standin::ScriptFault(call::VOKTopParasolidC_CreateLayerFilterObject, Fault::Throw(4));
     ExpectHostThrow([] { VOKTopParasolidC_CreateLayerFilterObject(); }, 4);
     EXPECT_EQ(standin::LiveObjects().filters, 1);
 
@@ -579,23 +581,23 @@ TEST_F(CLayerModelTest, VisualizationHandleCarriesTheDocumentsText) {
     EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(document, &handle), 0);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(world::VisuPayloadText(handle), "visualization of document 1");
-    world::FreeVisuPayload(handle, world::Kind::VisuHandle, "test");
+    world::FreeVisuPayload(handle, world::Kind::VisuHandle, call::VOKTopVisuImportResult_Destructor);
 
     standin::SetVisualizationText(document, "wire frame");
-    standin::ScriptFault("VOKTCParasolidDocumentVisuData_GetVisualizationData", Fault::Code(0x0100000B));
+    standin::ScriptFault(call::VOKTCParasolidDocumentVisuData_GetVisualizationData, Fault::Code(0x0100000B));
     handle = nullptr;
     EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(document, &handle), 0x0100000B);
     EXPECT_EQ(world::VisuPayloadText(handle), "wire frame");
-    world::FreeVisuPayload(handle, world::Kind::VisuHandle, "test");
+    world::FreeVisuPayload(handle, world::Kind::VisuHandle, call::VOKTopVisuImportResult_Destructor);
 
     handle = nullptr;
     int stranger = 0;
     EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(&stranger, &handle), 0x01000001);
     EXPECT_EQ(handle, nullptr);
-    standin::ScriptFault("VOKTCParasolidDocumentVisuData_GetVisualizationData", Fault::FailWriting(8, 0x01000003));
+    standin::ScriptFault(call::VOKTCParasolidDocumentVisuData_GetVisualizationData, Fault::FailWriting(8, 0x01000003));
     EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(document, &handle), 0x01000003);
     EXPECT_EQ(handle, nullptr) << "no garbage handle";
-    standin::ScriptFault("VOKTCParasolidDocumentVisuData_GetVisualizationData", Fault::Null());
+    standin::ScriptFault(call::VOKTCParasolidDocumentVisuData_GetVisualizationData, Fault::Null());
     EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(document, &handle), 0);
     EXPECT_EQ(handle, nullptr);
 }

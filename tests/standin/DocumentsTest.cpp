@@ -9,6 +9,8 @@
 #include "VOKTMerixC.h"
 #include "support/HostTest.h"
 
+namespace call = standin::call;
+
 namespace {
 
 struct Doc : VOKTDocument {
@@ -38,19 +40,19 @@ TEST_F(DocumentsTest, CopiesShareTheRecordWhichOutlivesThem) {
     }
     EXPECT_EQ(standin::DocumentCount(), 1);
     EXPECT_EQ(standin::DocumentFilePath(handle), "b\\u00E9");
-    std::vector<standin::Call> made = standin::CallsOf("VOKTDocument::VOKTDocument");
+    std::vector<standin::Call> made = standin::CallsOf(call::VOKTDocument_Constructor);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].words, std::vector<std::uintptr_t>{0});
     EXPECT_EQ(made[0].texts, (std::vector<std::string>{"Parasolid", "ZEMBMILPart"}));
-    EXPECT_EQ(standin::CallCount("VOKTDocument::~VOKTDocument"), 2u);
-    EXPECT_EQ(standin::CallCount("VOKTObject::SetData"), 0u) << "the constructor attaches its handle quietly";
+    EXPECT_EQ(standin::CallCount(call::VOKTDocument_Destructor), 2u);
+    EXPECT_EQ(standin::CallCount(call::VOKTObject_SetData), 0u) << "the constructor attaches its handle quietly";
 }
 
 TEST_F(DocumentsTest, ConstructorThrowMakesNoDocument) {
-    standin::ScriptFault("VOKTDocument::VOKTDocument", standin::Fault::Throw(4));
+    standin::ScriptFault(call::VOKTDocument_Constructor, standin::Fault::Throw(4));
     ExpectHostThrow([] { Doc doc; }, 4);
     EXPECT_EQ(standin::DocumentCount(), 0);
-    EXPECT_EQ(standin::CallCount("VOKTDocument::~VOKTDocument"), 0u);
+    EXPECT_EQ(standin::CallCount(call::VOKTDocument_Destructor), 0u);
 }
 
 TEST_F(DocumentsTest, HostBoundRecordIsHandedOutWithItsType) {
@@ -115,7 +117,7 @@ TEST_F(DocumentsTest, GetNativeDataFaults) {
         {standin::Fault::Code(3), 3, true, reinterpret_cast<std::uintptr_t>(standin::BoundRecord(h))},
     };
     for (const Case& c : cases) {
-        standin::ScriptFault("VOKTCDocument_GetNativeData", c.fault);
+        standin::ScriptFault(call::VOKTCDocument_GetNativeData, c.fault);
         void* record = nullptr;
         void* type = nullptr;
         EXPECT_EQ(VOKTCDocument_GetNativeData(h, &record, &type), c.code);
@@ -137,16 +139,16 @@ TEST_F(DocumentsTest, UnknownDocumentAnswersFailure) {
 TEST_F(DocumentsTest, IsValidFollowsDataAndFaults) {
     Doc doc;
     EXPECT_TRUE(doc.IsValid());
-    standin::ScriptFault("VOKTObject::IsValid", standin::Fault::Fail());
+    standin::ScriptFault(call::VOKTObject_IsValid, standin::Fault::Fail());
     EXPECT_FALSE(doc.IsValid());
-    standin::ScriptFault("VOKTObject::IsValid", standin::Fault::Code(0));
+    standin::ScriptFault(call::VOKTObject_IsValid, standin::Fault::Code(0));
     EXPECT_FALSE(doc.IsValid());
     void* h = doc.GetData();
     doc.SetData(nullptr);
     EXPECT_FALSE(doc.IsValid());
     doc.SetData(h);
-    ASSERT_EQ(standin::CallsOf("VOKTObject::SetData").size(), 2u);
-    EXPECT_EQ(standin::CallsOf("VOKTObject::SetData")[1].words[1], reinterpret_cast<std::uintptr_t>(h));
+    ASSERT_EQ(standin::CallsOf(call::VOKTObject_SetData).size(), 2u);
+    EXPECT_EQ(standin::CallsOf(call::VOKTObject_SetData)[1].words[1], reinterpret_cast<std::uintptr_t>(h));
 }
 
 TEST(VOKTResultTest, SuccessIsATopByteOfZero) {

@@ -6,6 +6,8 @@
 #include "World.h"
 #include "support/HostTest.h"
 
+namespace call = standin::call;
+
 namespace {
 
 using standin::world::Kind;
@@ -39,7 +41,7 @@ TEST_F(VisualizationTest, NullHandleGivesEmptyData) {
         data = result.GetVisualizationData();
     }
     EXPECT_EQ(data.GetPayload(), nullptr);
-    EXPECT_EQ(standin::CallCount("VOKTopVisuData::operator="), 1u);
+    EXPECT_EQ(standin::CallCount(call::VOKTopVisuData_Assign), 1u);
 }
 
 TEST_F(VisualizationTest, AssignmentThatThrowsKeepsTheTarget) {
@@ -49,7 +51,7 @@ TEST_F(VisualizationTest, AssignmentThatThrowsKeepsTheTarget) {
     data = result.GetVisualizationData();
     VOKTopVisuImportResult other;
     other.SetImpl(standin::world::NewVisuPayload("new", Kind::VisuHandle));
-    standin::ScriptFault("VOKTopVisuData::operator=", standin::Fault::Throw(2));
+    standin::ScriptFault(call::VOKTopVisuData_Assign, standin::Fault::Throw(2));
     ExpectHostThrow([&] { data = other.GetVisualizationData(); }, 2);
     EXPECT_EQ(standin::VisuText(data), "old");
     data = data;
