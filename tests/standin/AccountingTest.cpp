@@ -51,7 +51,7 @@ TEST_F(AccountingErrorsTest, AStringReleasedWithTheOtherWidthIsAnErrorAndStaysLi
     standin::world::Track(Kind::String16, &wide);
     EXPECT_EQ(standin::LiveObjects().strings, 1);
     EXPECT_FALSE(standin::world::Untrack(Kind::String8, &wide, call::VOKTopParasolidC_ReleaseCharData));
-    EXPECT_TRUE(HasError("VOKTopParasolidC_ReleaseCharData: narrow string"));
+    EXPECT_TRUE(HasError(std::string(call::VOKTopParasolidC_ReleaseCharData.text()) + ": narrow string"));
     EXPECT_TRUE(HasError("live as a 16-bit string"));
     EXPECT_EQ(standin::LiveObjects().strings, 1);
     EXPECT_NE(standin::DescribeLive().find("16-bit string"), std::string::npos) << standin::DescribeLive();
