@@ -21,12 +21,12 @@
 #include <sanitizer/allocator_interface.h>
 
 #include "Invariants.h"
-#include "PrivateReach.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "VOKTop.h"
 #include "VOKTopParasolidC.h"
-#include "LibraryAllocations.h"
+#include "support/AllocFaults.h"
+#include "support/PrivateReach.h"
 
 namespace call = standin::call;
 
@@ -152,7 +152,7 @@ void Keep(std::unique_ptr<Wrapper> (&slots)[N], Wrapper* made) {
 // a host exception on.
 void DropDocument(World& world, int slot) {
     standin::ClearScripts();
-    fuzzalloc::Disarm();
+    allocfaults::Disarm();
     world.documents[slot].reset();
     world.handed[slot].clear();
 }
@@ -324,10 +324,10 @@ void Layers(World& world, Bytes& in, int op) {
             if (!layer) break;
             const int from = in.Below(kLayers);
             switch (in.Below(3)) {
-                case 0: sweep::Init(*layer); break;
-                case 1: sweep::Init(*layer, 5, name, color, true, 2, entities); break;
+                case 0: Init(*layer); break;
+                case 1: Init(*layer, 5, name, color, true, 2, entities); break;
                 default:
-                    if (world.layers[from]) sweep::CopyLayerData(*layer, *world.layers[from]);
+                    if (world.layers[from]) CopyLayerData(*layer, *world.layers[from]);
                     break;
             }
             break;
@@ -426,15 +426,15 @@ void Filters(World& world, Bytes& in, int op) {
             if (!filter) break;
             const int from = in.Below(kFilters);
             switch (in.Below(3)) {
-                case 0: sweep::Init(*filter); break;
+                case 0: Init(*filter); break;
                 case 1: {
                     std::vector<VOKTParasolidLayer*> layers = world.LayerPointers(2);
-                    sweep::Init(*filter, "Again", true, type, static_cast<int>(layers.size()),
+                    Init(*filter, "Again", true, type, static_cast<int>(layers.size()),
                                 layers.empty() ? nullptr : layers.data());
                     break;
                 }
                 default:
-                    if (world.filters[from]) sweep::CopyLayerFilterData(*filter, *world.filters[from]);
+                    if (world.filters[from]) CopyLayerFilterData(*filter, *world.filters[from]);
                     break;
             }
             break;
@@ -547,7 +547,7 @@ void Step(World& world, Bytes& in) {
         call.throwArmed = fault.kind == standin::FaultKind::Throw;
         call.throwId = fault.code;
     }
-    if (control & 0x80) fuzzalloc::FailNth(position + 1);
+    if (control & 0x80) allocfaults::FailNth(position + 1);
 
     try {
         switch (family) {
@@ -565,7 +565,7 @@ void Step(World& world, Bytes& in) {
     }
     if (standin::ThrowCount() != thrownBefore && !call.threw) Broken("the host's exception did not reach the caller");
     standin::ClearScripts();
-    fuzzalloc::Disarm();
+    allocfaults::Disarm();
     std::vector<standin::Call> journal = standin::Journal();
     sweep::NoteOfferedRecords(journal, world.offered);
     CountOrphans(world, journal);
@@ -576,7 +576,7 @@ void Step(World& world, Bytes& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     standin::Reset();
-    fuzzalloc::Disarm();
+    allocfaults::Disarm();
     standin::Live none = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::vector<std::uintptr_t> offered;
     {

@@ -1,6 +1,4 @@
-// What the document tests share: a look at a document's private part list
-// (an explicit instantiation may name a private member, and the friend it
-// defines hands the member pointer out), and the host calls a document makes.
+// What the document tests share: the host calls a document makes.
 #ifndef VOKTP_TESTS_DOCUMENT_DOCUMENTACCESS_H
 #define VOKTP_TESTS_DOCUMENT_DOCUMENTACCESS_H
 
@@ -10,26 +8,7 @@
 #include "VOKTParasolid.h"
 #include "document/PartTagList.h"
 #include "support/HostTest.h"
-
-struct PartListMember {
-    using type = PartTagList* VOKTParasolidDocument::*;
-    friend type Reach(PartListMember);
-};
-
-template <class Tag, typename Tag::type Member>
-struct ReachDocument {
-    friend typename Tag::type Reach(Tag) { return Member; }
-};
-template struct ReachDocument<PartListMember, &VOKTParasolidDocument::partList>;
-
-inline const PartTagList* ListOf(const VOKTParasolidDocument& document) {
-    return document.*Reach(PartListMember());
-}
-
-inline std::vector<int> TagsOf(const PartTagList* list) {
-    if (list == nullptr || list->tags == nullptr) return {};
-    return std::vector<int>(list->tags, list->tags + list->count);
-}
+#include "support/PrivateReach.h"
 
 using Names = std::vector<standin::CallName>;
 

@@ -110,7 +110,7 @@ TEST_F(Lifecycle, CountsPastThirtyTwoBitBytesLeaveTheListEmptyAndStillBind) {
 }
 
 TEST_F(Lifecycle, ABindingFailureIsIgnored) {
-    standin::ScriptFault(kBind, standin::Fault::Fail(0x01000004));
+    standin::ScriptFault(kBind, standin::Fault::Fail(standin::code::NoNativeData));
     const int tags[] = {7, 8, 9};
     VOKTParasolidDocument document(3, tags);
 

@@ -33,7 +33,6 @@ constexpr standin::CallName kImportGone = call::VOKTopVisuImportResult_Destructo
 const int kTags[] = {7, 8, 9};
 const int kSentinel[] = {-1};
 const long kHostWarning = 5;          // a success code of the host's that is not 0
-const long kNoNativeData = 0x01000004;  // the stand-in's answer for a document with nothing bound
 
 // ---- GetParts --------------------------------------------------------------
 
@@ -103,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   ResultInvalidObject, 0, Handed::Untouched, kInvalid},
         PartsCase{"ListHoldsTags", true, [](VOKTParasolidDocument&) {}, ResultSuccess, 3, Handed::Own, kFromList},
-        PartsCase{"NothingBound", false, [](VOKTParasolidDocument&) {}, kNoNativeData, 0, Handed::Null, kAskedFailed},
+        PartsCase{"NothingBound", false, [](VOKTParasolidDocument&) {}, standin::code::NoNativeData, 0, Handed::Null, kAskedFailed},
         PartsCase{"HostFails", false, [](VOKTParasolidDocument& d) {
                       Bind(d, 2, "ZEMBMILPart");
                       standin::ScriptFault(kAsk, standin::Fault::Fail(0x01000007));
@@ -248,7 +247,7 @@ TEST_F(Queries, DetachEntitiesPassesTheHostsCodeAndEmptiesTheListEitherWay) {
         // The host kept its data when it failed to detach: it is copied anew.
         int again = 0;
         const int* againTags = nullptr;
-        EXPECT_EQ(document.GetParts(again, againTags).GetCode(), code == 0 ? kNoNativeData : ResultSuccess);
+        EXPECT_EQ(document.GetParts(again, againTags).GetCode(), code == 0 ? standin::code::NoNativeData : ResultSuccess);
         EXPECT_EQ(standin::CallCount(kAsk), 1u);
         EXPECT_EQ(again, code == 0 ? 0 : 3);
     }

@@ -22,14 +22,8 @@ const char* const kDetach = "VOKTCDocument_DetachNativeData";
 const char* const kTypeText = "VOKTValue::operator const char*";
 const char* const kVisu = "VOKTCParasolidDocumentVisuData_GetVisualizationData";
 const char* const kNativeType = "ZEMBMILPart";
-const long kNoNativeData = 0x01000004;  // the host's answer for a document with nothing bound
 const int kTags[] = {7, 8, 9};
 const std::vector<int> kTagList(kTags, kTags + 3);
-
-std::vector<int> TagsOf(const PartTagList* list) {
-    if (list == nullptr || list->tags == nullptr || list->count <= 0) return {};
-    return std::vector<int>(list->tags, list->tags + list->count);
-}
 
 bool Succeeds(long code) { return VOKTResult(code).IsSuccess(); }
 
@@ -102,7 +96,7 @@ std::vector<Scenario> Lifecycle() {
                            CheckBuiltList(run, list, std::vector<int>(c.tags, c.tags + c.count), c.tags);
                            // Bound whatever the host answers: the document's own record, as it is.
                            std::vector<standin::Call> bound = CallsIn(run, kBind);
-                           run.Expect(bound.size() == 1 && bound[0].words.at(1) == Word(list) &&
+                           run.Expect(bound.size() == 1 && bound[0].words.at(1) == W(list) &&
                                           bound[0].texts.at(0) == kNativeType,
                                       "the binding of the document's own record");
                        }});
@@ -271,7 +265,7 @@ std::vector<Scenario> Queries() {
     all.push_back(GetParts({"GetParts asking the host", bind(kNativeType), ResultSuccess, true, true, {21, 22}}, empty));
     all.push_back(GetParts({"GetParts of another type", bind("zembmilpart"), ResultSuccess, true, false, {21, 22}},
                            empty));
-    all.push_back(GetParts({"GetParts with nothing bound", [](VOKTParasolidDocument&) {}, kNoNativeData, false,
+    all.push_back(GetParts({"GetParts with nothing bound", [](VOKTParasolidDocument&) {}, standin::code::NoNativeData, false,
                             false, {}},
                            empty));
     all.push_back(GetParts({"GetParts of a filled list", [](VOKTParasolidDocument&) {}, ResultSuccess, false, false,
@@ -337,8 +331,8 @@ std::vector<Scenario> Queries() {
                        run.ExpectCode(result, AnsweredBy(run, kVisu, ResultSuccess), "result");
                        const bool handle = !run.Fails(kVisu) && !run.Nulls(kVisu);
                        run.ExpectEq(standin::VisuText(visu), std::string(handle ? "wire frame" : ""), "the data");
-                       std::vector<standin::Call> assigned = CallsIn(run, "VOKTopVisuData::operator=");
-                       run.Expect(assigned.size() == 1 && assigned[0].words.at(0) == Word(&visu),
+                       std::vector<standin::Call> assigned = CallsIn(run, call::VOKTopVisuData_Assign);
+                       run.Expect(assigned.size() == 1 && assigned[0].words.at(0) == W(&visu),
                                   "the caller's data was not assigned once");
                    }});
     all.push_back({"document", "GetVisualizationData without native data", [](Run& run) {

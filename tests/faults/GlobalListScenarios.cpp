@@ -109,7 +109,7 @@ Scenario Read(const char* name, int n) {
                     run.Expect(entry != nullptr, "no wrapper" + at);
                     if (entry == nullptr) continue;
                     const std::uintptr_t handle = HandleAt(run, Kind::get, i);
-                    run.ExpectEq(Word(entry->GetData()), handle != 0 ? handle : Noted(create, 0), "the handle" + at);
+                    run.ExpectEq(W(entry->GetData()), handle != 0 ? handle : Noted(create, 0), "the handle" + at);
                     delete entry;
                 }
                 delete[] list;

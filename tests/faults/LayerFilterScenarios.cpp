@@ -55,7 +55,7 @@ Scenario Getter(const char* name, standin::CallName function, T before, T garbag
 void CheckNewFilter(Run& run, const std::optional<VOKTParasolidLayerFilter>& filter, standin::CallName function,
                     std::size_t received) {
     if (!filter) return;
-    run.ExpectEq(Word(filter->GetData()), HandedOutBy(run, function, received), "the new filter's handle");
+    run.ExpectEq(W(filter->GetData()), HandedOutBy(run, function, received), "the new filter's handle");
 }
 
 // A filter from values makes its filter object only from a handle array
@@ -141,14 +141,14 @@ std::vector<Scenario> Lifecycle() {
                        void* const held = filter.GetData();
                        run.Op([&] { Init(filter); });
                        const std::uintptr_t made = HandedOutBy(run, kCreate, 0);
-                       run.ExpectEq(Word(filter.GetData()), made != 0 ? made : Word(held), "the handle held");
+                       run.ExpectEq(W(filter.GetData()), made != 0 ? made : W(held), "the handle held");
                    }});
     all.push_back({"layer filter", "Init from values on a filter with an object", [](Run& run) {
                        Fixture f;
                        void* const held = f.filter.GetData();
                        run.Op([&] { Init(f.filter, "Again", false, VOKTParasolidLayerFilterType_Visible, 2, f.layers); });
                        const std::uintptr_t made = HandedOutBy(run, kCreateValues, 5);
-                       run.ExpectEq(Word(f.filter.GetData()), made != 0 ? made : Word(held), "the handle held");
+                       run.ExpectEq(W(f.filter.GetData()), made != 0 ? made : W(held), "the handle held");
                        CheckFromValues(run, 2);
                    }});
     all.push_back({"layer filter", "CopyLayerFilterData on a filter with an object", [](Run& run) {
@@ -157,7 +157,7 @@ std::vector<Scenario> Lifecycle() {
                        void* const held = target.GetData();
                        run.Op([&] { CopyLayerFilterData(target, f.filter); });
                        const std::uintptr_t made = HandedOutBy(run, kCopy, 2);
-                       run.ExpectEq(Word(target.GetData()), made != 0 ? made : Word(held), "the handle held");
+                       run.ExpectEq(W(target.GetData()), made != 0 ? made : W(held), "the handle held");
                    }});
     return all;
 }
@@ -253,7 +253,7 @@ std::vector<Scenario> LayersOut() {
                        if (layer == before || layer == nullptr) return;
                        const std::uintptr_t handed = HandedOutBy(run, kGetLayerAt, 3);
                        const std::uintptr_t fresh = HandedOutBy(run, kCreateLayer, 0);
-                       run.ExpectEq(Word(layer->GetData()), handed != 0 ? handed : fresh, "the new layer's handle");
+                       run.ExpectEq(W(layer->GetData()), handed != 0 ? handed : fresh, "the new layer's handle");
                        delete layer;
                    }});
     return all;

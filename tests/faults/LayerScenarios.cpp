@@ -56,7 +56,7 @@ Scenario Getter(const char* name, standin::CallName function, T before, T garbag
 void CheckNewLayer(Run& run, const std::optional<VOKTParasolidLayer>& layer, standin::CallName function,
                    std::size_t received) {
     if (!layer) return;
-    run.ExpectEq(Word(layer->GetData()), HandedOutBy(run, function, received), "the new layer's handle");
+    run.ExpectEq(W(layer->GetData()), HandedOutBy(run, function, received), "the new layer's handle");
 }
 
 std::vector<Scenario> Lifecycle() {
@@ -132,14 +132,14 @@ std::vector<Scenario> Lifecycle() {
                        void* const held = f.layer.GetData();
                        run.Op([&] { Init(f.layer); });
                        const std::uintptr_t made = HandedOutBy(run, kCreate, 0);
-                       run.ExpectEq(Word(f.layer.GetData()), made != 0 ? made : Word(held), "the handle held");
+                       run.ExpectEq(W(f.layer.GetData()), made != 0 ? made : W(held), "the handle held");
                    }});
     all.push_back({"layer", "Init from values on a layer with an object", [](Run& run) {
                        Fixture f;
                        void* const held = f.layer.GetData();
                        run.Op([&] { Init(f.layer, 1, f.name, f.color, false, 2, f.entities); });
                        const std::uintptr_t made = HandedOutBy(run, kCreateValues, 6);
-                       run.ExpectEq(Word(f.layer.GetData()), made != 0 ? made : Word(held), "the handle held");
+                       run.ExpectEq(W(f.layer.GetData()), made != 0 ? made : W(held), "the handle held");
                    }});
     all.push_back({"layer", "CopyLayerData on a layer with an object", [](Run& run) {
                        Fixture f;
@@ -148,7 +148,7 @@ std::vector<Scenario> Lifecycle() {
                        run.Op([&] { CopyLayerData(target, f.layer); });
                        // In place, the C layer leaves the variable as it was and notes nothing.
                        const std::uintptr_t made = HandedOutBy(run, kCopy, 2);
-                       run.ExpectEq(Word(target.GetData()), made != 0 ? made : Word(held), "the handle held");
+                       run.ExpectEq(W(target.GetData()), made != 0 ? made : W(held), "the handle held");
                    }});
     return all;
 }
@@ -200,7 +200,7 @@ std::vector<Scenario> Forwarding() {
                        run.ExpectCode(result, Forwarded(run, function), "result");
                        // No copy: the caller's pointer is the C layer's own.
                        const std::uintptr_t own = HandedOutBy(run, function, 2);
-                       run.ExpectEq(Word(entities), WrittenBy(run, function, Word(before), kGarbage, own),
+                       run.ExpectEq(W(entities), WrittenBy(run, function, W(before), kGarbage, own),
                                     "the entities pointer");
                    }});
     all.push_back({"layer", "GetLayerColorRGBA", [](Run& run) {

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "PrivateReach.h"
 #include "Sweep.h"
+#include "support/JournalWords.h"
+#include "support/PrivateReach.h"
 #include "VOKTParasolid.h"
 
 namespace sweep {
@@ -24,14 +25,11 @@ T* SentinelPointer() {
     return reinterpret_cast<T*>(storage);
 }
 
-inline std::uintptr_t Word(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
-
 // The calls of function within the operation, in order.
-std::vector<standin::Call> CallsIn(const Run& run, standin::CallName function);
+inline std::vector<standin::Call> CallsIn(const Run& run, standin::CallName function) {
+    return ::CallsIn(run.OpCalls(), function);
+}
 bool Called(const Run& run, standin::CallName function);
-// What a call handed out: the word it noted after the received ones; 0 when
-// it noted none.
-std::uintptr_t Noted(const standin::Call& call, std::size_t received);
 // Noted word of the only call of function in the operation (0 if none).
 std::uintptr_t HandedOutBy(const Run& run, standin::CallName function, std::size_t received);
 
@@ -74,7 +72,7 @@ void CheckNameHandOver(Run& run, const VOKTResult& result, Unit* name, Unit* bef
         run.Expect(name == before, "the caller's name pointer written on failure");
         return;
     }
-    run.Expect(name != before && Word(name) != text, "the name is not a buffer of the caller's");
+    run.Expect(name != before && W(name) != text, "the name is not a buffer of the caller's");
     std::vector<Unit> units;
     for (std::size_t i = 0; i <= expected.size(); ++i) units.push_back(name[i]);
     std::vector<Unit> terminated = expected;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "support/GlobalListKinds.h"
-#include "JournalWords.h"
+#include "support/JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "support/HostTest.h"

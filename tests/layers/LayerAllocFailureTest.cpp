@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "support/GlobalListKinds.h"
-#include "JournalWords.h"
+#include "support/JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "support/AllocFaults.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "JournalWords.h"
+#include "support/JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "support/HostTest.h"

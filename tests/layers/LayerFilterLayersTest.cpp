@@ -3,7 +3,7 @@
 // of the caller's.
 #include <memory>
 
-#include "JournalWords.h"
+#include "support/JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "support/HostTest.h"

@@ -2,8 +2,8 @@
 // go; unlike a layer, it never hands null to the release.
 #include <memory>
 
-#include "JournalWords.h"
-#include "PrivateAccess.h"
+#include "support/JournalWords.h"
+#include "support/PrivateReach.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "VOKTopParasolidC.h"
@@ -117,11 +117,11 @@ TEST_F(LayerFilterLifecycle, CopyAndInitReplaceTheHeldObjectOnlyWithANewOne) {
     };
     const standin::Fault inPlace = standin::Fault::CopyInPlace(), null = standin::Fault::Null();
     auto copy = [](VOKTParasolidLayerFilter& f, const VOKTParasolidLayerFilter& o) {
-        (f.*Reach(FilterCopyLayerFilterData()))(o);
+        CopyLayerFilterData(f, o);
     };
-    auto init = [](VOKTParasolidLayerFilter& f, const VOKTParasolidLayerFilter&) { (f.*Reach(FilterInit()))(); };
+    auto init = [](VOKTParasolidLayerFilter& f, const VOKTParasolidLayerFilter&) { Init(f); };
     auto initValues = [](VOKTParasolidLayerFilter& f, const VOKTParasolidLayerFilter&) {
-        (f.*Reach(FilterInitValues()))("Mine", false, VOKTParasolidLayerFilterType_Layers, 0, nullptr);
+        Init(f, "Mine", false, VOKTParasolidLayerFilterType_Layers, 0, nullptr);
     };
     const Case cases[] = {
         {"copy into a new object", kCopy, nullptr, true, 1, copy},

@@ -3,7 +3,7 @@
 // holding what the C layer wrote, after a false answer too.
 #include <functional>
 
-#include "JournalWords.h"
+#include "support/JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "support/HostTest.h"

@@ -1,8 +1,8 @@
 // Which layer object a VOKTParasolidLayer holds, and when it lets one go.
 #include <memory>
 
-#include "JournalWords.h"
-#include "PrivateAccess.h"
+#include "support/JournalWords.h"
+#include "support/PrivateReach.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "VOKTopParasolidC.h"
@@ -149,22 +149,22 @@ TEST_F(LayerLifecycle, CopyAndInitReplaceTheHeldObjectOnlyWithANewOne) {
         void (*run)(VOKTParasolidLayer& layer, const VOKTParasolidLayer& other, char* name);
     } const cases[] = {
         {"copy into a new object", kCopy, standin::Fault::Fail(), false, true, 9,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer& o, char*) { (l.*Reach(LayerCopyLayerData()))(o); }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer& o, char*) { CopyLayerData(l, o); }},
         {"copy in place", kCopy, standin::Fault::CopyInPlace(), true, false, 9,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer& o, char*) { (l.*Reach(LayerCopyLayerData()))(o); }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer& o, char*) { CopyLayerData(l, o); }},
         {"copy answering null", kCopy, standin::Fault::Null(), true, false, 0,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer& o, char*) { (l.*Reach(LayerCopyLayerData()))(o); }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer& o, char*) { CopyLayerData(l, o); }},
         {"init", kCreate, standin::Fault::Fail(), false, true, 0,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char*) { (l.*Reach(LayerInit()))(); }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char*) { Init(l); }},
         {"init answering null", kCreate, standin::Fault::Null(), true, false, 0,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char*) { (l.*Reach(LayerInit()))(); }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char*) { Init(l); }},
         {"init from values", kCreateValues, standin::Fault::Fail(), false, true, 9,
          [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char* n) {
-             (l.*Reach(LayerInitValues()))(9, n, nullptr, false, 0, nullptr);
+             Init(l, 9, n, nullptr, false, 0, nullptr);
          }},
         {"init from values answering null", kCreateValues, standin::Fault::Null(), true, false, 0,
          [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char* n) {
-             (l.*Reach(LayerInitValues()))(9, n, nullptr, false, 0, nullptr);
+             Init(l, 9, n, nullptr, false, 0, nullptr);
          }},
     };
     for (const Case& c : cases) {

@@ -24,13 +24,13 @@ bool HasError(const std::string& part) {
 }
 
 // These tests provoke errors on purpose, so they clean up themselves.
-class AccountingErrorsTest : public ::testing::Test {
+class AccountingErrors : public ::testing::Test {
 protected:
     void SetUp() override { standin::Reset(); }
     void TearDown() override { standin::Reset(); }
 };
 
-TEST_F(AccountingErrorsTest, ATokenReactivatedTwiceIsAnError) {
+TEST_F(AccountingErrors, ATokenReactivatedTwiceIsAnError) {
     void* token = nullptr;
     VOKTZarnSystem_Deactivate(&token);
     ASSERT_NE(token, nullptr);
@@ -46,7 +46,7 @@ TEST_F(AccountingErrorsTest, ATokenReactivatedTwiceIsAnError) {
     EXPECT_TRUE(HasError("released already")) << standin::Errors()[0];
 }
 
-TEST_F(AccountingErrorsTest, AStringReleasedWithTheOtherWidthIsAnErrorAndStaysLive) {
+TEST_F(AccountingErrors, AStringReleasedWithTheOtherWidthIsAnErrorAndStaysLive) {
     int wide = 0;
     standin::world::Track(Kind::String16, &wide);
     EXPECT_EQ(standin::LiveObjects().strings, 1);
@@ -57,7 +57,7 @@ TEST_F(AccountingErrorsTest, AStringReleasedWithTheOtherWidthIsAnErrorAndStaysLi
     EXPECT_NE(standin::DescribeLive().find("16-bit string"), std::string::npos) << standin::DescribeLive();
 }
 
-TEST_F(AccountingErrorsTest, AnUnknownVisualizationHandleIsReportedNotFreed) {
+TEST_F(AccountingErrors, AnUnknownVisualizationHandleIsReportedNotFreed) {
     int notOurs = 0;
     {
         VOKTopVisuImportResult result;
@@ -67,7 +67,7 @@ TEST_F(AccountingErrorsTest, AnUnknownVisualizationHandleIsReportedNotFreed) {
     EXPECT_TRUE(HasError("unknown"));
 }
 
-TEST_F(AccountingErrorsTest, ResetFreesWhatTheHostHoldsAndForgetsTheRest) {
+TEST_F(AccountingErrors, ResetFreesWhatTheHostHoldsAndForgetsTheRest) {
     void* token = nullptr;
     VOKTZarnSystem_Deactivate(&token);
     standin::world::NewVisuPayload("left", Kind::VisuHandle);
@@ -97,9 +97,9 @@ TEST_F(AccountingErrorsTest, ResetFreesWhatTheHostHoldsAndForgetsTheRest) {
     standin::Reset();
 }
 
-class AccountingTest : public HostTest {};
+class Accounting : public HostTest {};
 
-TEST_F(AccountingTest, ValuesAndImportResultsAreCountedWhileAlive) {
+TEST_F(Accounting, ValuesAndImportResultsAreCountedWhileAlive) {
     {
         VOKTValue value;
         VOKTopVisuImportResult result;

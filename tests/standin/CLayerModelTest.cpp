@@ -14,7 +14,7 @@ namespace {
 
 using standin::Fault;
 
-class CLayerModelTest : public HostTest {
+class CLayerModel : public HostTest {
 protected:
     // Errors are part of what these tests look at; the fixture's own check
     // at the end then sees a clean world.
@@ -54,7 +54,7 @@ void* LayerWithId(int id) {
     return layer;
 }
 
-TEST_F(CLayerModelTest, DefaultLayerHoldsTheDefaults) {
+TEST_F(CLayerModel, DefaultLayerHoldsTheDefaults) {
     void* layer = VOKTopParasolidC_CreateLayerObject();
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(standin::IsLiveLayer(layer));
@@ -74,7 +74,7 @@ TEST_F(CLayerModelTest, DefaultLayerHoldsTheDefaults) {
     VOKTopParasolidC_ReleaseLayerDataObject(nullptr);
 }
 
-TEST_F(CLayerModelTest, LayerFromValuesKeepsCopiesOfWhatItWasGiven) {
+TEST_F(CLayerModel, LayerFromValuesKeepsCopiesOfWhatItWasGiven) {
     char name[] = "Top";
     float color[4] = {0.25f, 0.5f, 0.75f, 0.125f};
     int tags[3] = {4, 5, 6};
@@ -135,7 +135,7 @@ TEST_F(CLayerModelTest, LayerFromValuesKeepsCopiesOfWhatItWasGiven) {
 }
 
 // Each name setter, read back in both widths, for layers and filters alike.
-TEST_F(CLayerModelTest, NamesKeepBothWidthsInStep) {
+TEST_F(CLayerModel, NamesKeepBothWidthsInStep) {
     const unsigned short wide[] = {0x41, 0x7F, 0x80, 0x20AC, 0x62, 0};
     struct Case {
         bool setWide;
@@ -179,7 +179,7 @@ TEST_F(CLayerModelTest, NamesKeepBothWidthsInStep) {
     }
 }
 
-TEST_F(CLayerModelTest, EveryNameGetterHandsOutANewString) {
+TEST_F(CLayerModel, EveryNameGetterHandsOutANewString) {
     void* layer = VOKTopParasolidC_CreateLayerObject();
     char* first = nullptr;
     char* second = nullptr;
@@ -196,7 +196,7 @@ TEST_F(CLayerModelTest, EveryNameGetterHandsOutANewString) {
     VOKTopParasolidC_ReleaseLayerDataObject(layer);
 }
 
-TEST_F(CLayerModelTest, CopyMakesANewObjectAndNeverReleasesTheDestination) {
+TEST_F(CLayerModel, CopyMakesANewObjectAndNeverReleasesTheDestination) {
     void* source = LayerWithId(5);
     void* given = LayerWithId(1);
 
@@ -232,7 +232,7 @@ TEST_F(CLayerModelTest, CopyMakesANewObjectAndNeverReleasesTheDestination) {
     for (void* layer : {fromNull, variable, given}) VOKTopParasolidC_ReleaseLayerDataObject(layer);
 }
 
-TEST_F(CLayerModelTest, OperatorEqualCopiesDataAndKeepsHandles) {
+TEST_F(CLayerModel, OperatorEqualCopiesDataAndKeepsHandles) {
     void* target = LayerWithId(1);
     void* source = VOKTopParasolidC_CreateLayerObject();
     VOKTopParasolidC_SetLayerName(source, "S");
@@ -264,7 +264,7 @@ TEST_F(CLayerModelTest, OperatorEqualCopiesDataAndKeepsHandles) {
     for (void* l : {target, source}) VOKTopParasolidC_ReleaseLayerDataObject(l);
 }
 
-TEST_F(CLayerModelTest, FilterKeepsItsLayersAfterTheCallersAreReleased) {
+TEST_F(CLayerModel, FilterKeepsItsLayersAfterTheCallersAreReleased) {
     void* layers[2] = {LayerWithId(10), LayerWithId(20)};
     void* filter = VOKTopParasolidC_CreateLayerFilterObject("Pick", false, 17, 2, layers);
     void* added = LayerWithId(30);
@@ -314,7 +314,7 @@ TEST_F(CLayerModelTest, FilterKeepsItsLayersAfterTheCallersAreReleased) {
     EXPECT_EQ(TakeErrors().size(), 1u) << "the missing array";
 }
 
-TEST_F(CLayerModelTest, FilterFromValuesReadsOnlyLiveLayers) {
+TEST_F(CLayerModel, FilterFromValuesReadsOnlyLiveLayers) {
     void* live = LayerWithId(1);
     void* dead = LayerWithId(2);
     VOKTopParasolidC_ReleaseLayerDataObject(dead);
@@ -332,7 +332,7 @@ TEST_F(CLayerModelTest, FilterFromValuesReadsOnlyLiveLayers) {
     EXPECT_EQ(TakeErrors().size(), 3u) << "the null slot, the dead slot and the missing array";
 }
 
-TEST_F(CLayerModelTest, HandleArraysAreSlotsOfTheirOwnKind) {
+TEST_F(CLayerModel, HandleArraysAreSlotsOfTheirOwnKind) {
     void** layers = nullptr;
     VOKTParasolidC_CreateLayerObjectArray(3, layers);
     ASSERT_NE(layers, nullptr);
@@ -371,7 +371,7 @@ TEST_F(CLayerModelTest, HandleArraysAreSlotsOfTheirOwnKind) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
-TEST_F(CLayerModelTest, GlobalLayerListKeepsCopiesAndHandsOutNewObjects) {
+TEST_F(CLayerModel, GlobalLayerListKeepsCopiesAndHandsOutNewObjects) {
     int count = -1;
     void** read = nullptr;
     EXPECT_TRUE(VOKTopParasolidC_GetParasolidLayers(&count, &read));
@@ -414,7 +414,7 @@ TEST_F(CLayerModelTest, GlobalLayerListKeepsCopiesAndHandsOutNewObjects) {
     EXPECT_EQ(count, 0);
 }
 
-TEST_F(CLayerModelTest, GlobalFilterListKeepsCopiesWithTheirLayers) {
+TEST_F(CLayerModel, GlobalFilterListKeepsCopiesWithTheirLayers) {
     void* layer = LayerWithId(4);
     void* slots[1] = {layer};
     void** array = nullptr;
@@ -437,7 +437,7 @@ TEST_F(CLayerModelTest, GlobalFilterListKeepsCopiesWithTheirLayers) {
     VOKTopParasolidC_ReleaseLayerFilterObject(read[0]);
 }
 
-TEST_F(CLayerModelTest, ListGetterFaults) {
+TEST_F(CLayerModel, ListGetterFaults) {
     void* slots[3] = {LayerWithId(1), LayerWithId(2), LayerWithId(3)};
     void** variable = slots;
     ASSERT_TRUE(VOKTopParasolidC_SetParasolidLayer(3, variable));
@@ -468,7 +468,7 @@ TEST_F(CLayerModelTest, ListGetterFaults) {
     EXPECT_EQ(standin::LiveObjects().layers, 0);
 }
 
-TEST_F(CLayerModelTest, FailAndNullFaultsOnGetters) {
+TEST_F(CLayerModel, FailAndNullFaultsOnGetters) {
     void* layer = LayerWithId(3);
     void* filter = VOKTopParasolidC_CreateLayerFilterObject();
     VOKTopParasolidC_AddLayer(filter, layer);
@@ -509,7 +509,7 @@ TEST_F(CLayerModelTest, FailAndNullFaultsOnGetters) {
     VOKTopParasolidC_ReleaseLayerDataObject(layer);
 }
 
-TEST_F(CLayerModelTest, BadReleasesAreRecordedAndFreeNothing) {
+TEST_F(CLayerModel, BadReleasesAreRecordedAndFreeNothing) {
     void* layer = VOKTopParasolidC_CreateLayerObject();
     char* narrow = nullptr;
     unsigned short* wide = nullptr;
@@ -537,7 +537,7 @@ TEST_F(CLayerModelTest, BadReleasesAreRecordedAndFreeNothing) {
     EXPECT_EQ(TakeErrors().size(), 7u);
 }
 
-TEST_F(CLayerModelTest, ResetFreesWhatCallersStillHold) {
+TEST_F(CLayerModel, ResetFreesWhatCallersStillHold) {
     void* layer = LayerWithId(1);
     void* filter = VOKTopParasolidC_CreateLayerFilterObject();
     char* name = nullptr;
@@ -557,7 +557,7 @@ TEST_F(CLayerModelTest, ResetFreesWhatCallersStillHold) {
     EXPECT_EQ(count, 0) << "the global lists are emptied";
 }
 
-TEST_F(CLayerModelTest, FastModeLeadsHandlesStraightToObjects) {
+TEST_F(CLayerModel, FastModeLeadsHandlesStraightToObjects) {
     standin::SetFastMode(true);
     void* layer = VOKTopParasolidC_CreateLayerObject();
     VOKTopParasolidC_SetLayerId(layer, 6);
@@ -574,7 +574,7 @@ TEST_F(CLayerModelTest, FastModeLeadsHandlesStraightToObjects) {
     EXPECT_TRUE(standin::Journal().empty());
 }
 
-TEST_F(CLayerModelTest, VisualizationHandleCarriesTheDocumentsText) {
+TEST_F(CLayerModel, VisualizationHandleCarriesTheDocumentsText) {
     namespace world = standin::world;
     void* document = world::NewDocument("Parasolid", "ZEMBMILPart");
     void* handle = nullptr;
@@ -592,7 +592,7 @@ TEST_F(CLayerModelTest, VisualizationHandleCarriesTheDocumentsText) {
 
     handle = nullptr;
     int stranger = 0;
-    EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(&stranger, &handle), 0x01000001);
+    EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(&stranger, &handle), standin::code::UnknownDocument);
     EXPECT_EQ(handle, nullptr);
     standin::ScriptFault(call::VOKTCParasolidDocumentVisuData_GetVisualizationData, Fault::FailWriting(8, 0x01000003));
     EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(document, &handle), 0x01000003);

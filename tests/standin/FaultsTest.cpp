@@ -10,7 +10,7 @@
 
 namespace {
 
-class FaultsTest : public HostTest {};
+class Faults : public HostTest {};
 
 struct Doc : VOKTDocument {
     Doc() : VOKTDocument("Parasolid", nullptr, "ZEMBMILPart") {}
@@ -18,7 +18,7 @@ struct Doc : VOKTDocument {
 
 long Detach(void* doc) { return VOKTCDocument_DetachNativeData(doc); }
 
-TEST_F(FaultsTest, OccurrenceCountsCallsOfThatNameOnly) {
+TEST_F(Faults, OccurrenceCountsCallsOfThatNameOnly) {
     Doc doc;
     void* h = doc.GetData();
     standin::ScriptFault("VOKTCDocument_DetachNativeData", standin::Fault::Fail(0x01000007), 3);
@@ -30,7 +30,7 @@ TEST_F(FaultsTest, OccurrenceCountsCallsOfThatNameOnly) {
     EXPECT_EQ(standin::FaultsFired(), 1u);
 }
 
-TEST_F(FaultsTest, InjectedBeatsScriptedBeatsAlways) {
+TEST_F(Faults, InjectedBeatsScriptedBeatsAlways) {
     Doc doc;  // position 0
     void* h = doc.GetData();
     standin::ScriptAlways("VOKTCDocument_DetachNativeData", standin::Fault::Fail(0x01000011));
@@ -46,7 +46,7 @@ TEST_F(FaultsTest, InjectedBeatsScriptedBeatsAlways) {
     EXPECT_EQ(standin::FaultsFired(), 4u);
 }
 
-TEST_F(FaultsTest, JournalPositionsRestartAfterClearJournal) {
+TEST_F(Faults, JournalPositionsRestartAfterClearJournal) {
     Doc doc;
     standin::ClearJournal();
     standin::InjectAtCall(0, standin::Fault::Code(5));
@@ -56,8 +56,8 @@ TEST_F(FaultsTest, JournalPositionsRestartAfterClearJournal) {
     EXPECT_TRUE(standin::IsDetached(doc.GetData())) << "a Code fault still does the work";
 }
 
-TEST_F(FaultsTest, ThrowReachesTheTestProgramAsTheThrownObject) {
-    standin::ScriptFault("VOKTZarnSystem_Deactivate", standin::Fault::Throw(7));
+TEST_F(Faults, ThrowReachesTheTestProgramAsTheThrownObject) {
+    standin::ScriptFault(call::VOKTZarnSystem_Deactivate, standin::Fault::Throw(7));
     void* token = nullptr;
     ExpectHostThrow([&] { VOKTZarnSystem_Deactivate(&token); }, 7);
     EXPECT_EQ(token, nullptr) << "a throw comes before any work";
@@ -67,7 +67,7 @@ TEST_F(FaultsTest, ThrowReachesTheTestProgramAsTheThrownObject) {
     ExpectHostThrow([] { VOKTValue v; }, 8);
 }
 
-TEST_F(FaultsTest, ACopyOfTheExceptionShowsAsAnotherAddress) {
+TEST_F(Faults, ACopyOfTheExceptionShowsAsAnotherAddress) {
     standin::HostException original(3);
     EXPECT_EQ(standin::LastThrownAddress(), &original);
     standin::HostException copy(original);
@@ -75,15 +75,7 @@ TEST_F(FaultsTest, ACopyOfTheExceptionShowsAsAnotherAddress) {
     EXPECT_NE(standin::LastThrownAddress(), static_cast<const void*>(&copy));
 }
 
-// Reactivate and the C layer's releases, which the library makes as
-// ordinary calls, throw after their work unless an exception is passing, as
-// from a destructor during unwinding.
-TEST_F(FaultsTest, ReleasesThrowOnlyWhereNoExceptionIsPassing) {
-
-    struct Unwinding {
-        void* token;
-        ~Unwinding() { VOKTZarnSystem_Reactivate(token); }
-    };
+TEST_F(Faults, ReleasesDropThrowFaults) {
     void* token = nullptr;
     VOKTZarnSystem_Deactivate(&token);
     standin::ScriptAlways(standin::call::VOKTZarnSystem_Reactivate, standin::Fault::Throw(9));
@@ -105,7 +97,7 @@ TEST_F(FaultsTest, ReleasesThrowOnlyWhereNoExceptionIsPassing) {
     ExpectHostThrow([&] { VOKTopParasolidC_ReleaseLayerObjectArray(array); }, 10);
 }
 
-TEST_F(FaultsTest, FastModeJournalsAndArmsNothing) {
+TEST_F(Faults, FastModeJournalsAndArmsNothing) {
     standin::SetFastMode(true);
     standin::ScriptAlways("VOKTCDocument_DetachNativeData", standin::Fault::Throw());
     {

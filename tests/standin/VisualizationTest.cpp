@@ -12,9 +12,9 @@ namespace {
 
 using standin::world::Kind;
 
-class VisualizationTest : public HostTest {};
+class Visualization : public HostTest {};
 
-TEST_F(VisualizationTest, DataKeepsItsPayloadAfterTheImportResultIsGone) {
+TEST_F(Visualization, DataKeepsItsPayloadAfterTheImportResultIsGone) {
     VOKTopVisuData kept;
     EXPECT_EQ(standin::VisuText(kept), "");
     {
@@ -33,7 +33,7 @@ TEST_F(VisualizationTest, DataKeepsItsPayloadAfterTheImportResultIsGone) {
     EXPECT_EQ(standin::VisuText(copy), "wheel");
 }
 
-TEST_F(VisualizationTest, NullHandleGivesEmptyData) {
+TEST_F(Visualization, NullHandleGivesEmptyData) {
     VOKTopVisuData data;
     {
         VOKTopVisuImportResult result;
@@ -44,7 +44,7 @@ TEST_F(VisualizationTest, NullHandleGivesEmptyData) {
     EXPECT_EQ(standin::CallCount(call::VOKTopVisuData_Assign), 1u);
 }
 
-TEST_F(VisualizationTest, AssignmentThatThrowsKeepsTheTarget) {
+TEST_F(Visualization, AssignmentThatThrowsKeepsTheTarget) {
     VOKTopVisuImportResult result;
     result.SetImpl(standin::world::NewVisuPayload("old", Kind::VisuHandle));
     VOKTopVisuData data;
@@ -58,7 +58,7 @@ TEST_F(VisualizationTest, AssignmentThatThrowsKeepsTheTarget) {
     EXPECT_EQ(standin::VisuText(data), "old") << "self-assignment";
 }
 
-TEST_F(VisualizationTest, DocumentsCarryADefaultText) {
+TEST_F(Visualization, DocumentsCarryADefaultText) {
     void* first = standin::world::NewDocument("Parasolid", "ZEMBMILPart");
     void* second = standin::world::NewDocument("Parasolid", "ZEMBMILPart");
     EXPECT_EQ(standin::world::FindDocument(second)->number, 2);
