@@ -15,6 +15,7 @@
 #endif
 
 // Fills *token; every deactivation is closed by one Reactivate with it.
+// Reactivate never throws.
 VOKTMERIXC_API void VOKTZarnSystem_Deactivate(void** token);
 VOKTMERIXC_API void VOKTZarnSystem_Reactivate(void* token);
 
