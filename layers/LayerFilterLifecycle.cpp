@@ -7,6 +7,15 @@
 #include "layers/PendingHandles.h"
 #include "layers/TemporaryHandleArray.h"
 
+// As a layer, a filter is exactly its one handle; its type crosses the
+// interface as a signed 32-bit integer.
+static_assert(sizeof(VOKTParasolidLayerFilter) == sizeof(void*), "a filter is its handle");
+static_assert(__is_standard_layout(VOKTParasolidLayerFilter) && !__is_polymorphic(VOKTParasolidLayerFilter),
+              "a filter is a plain handle, without a virtual table");
+static_assert(sizeof(VOKTParasolidLayerFilterType) == 4 &&
+                  static_cast<__underlying_type(VOKTParasolidLayerFilterType)>(-1) < 0,
+              "the filter type is a signed 32-bit integer");
+
 VOKTParasolidLayerFilter::VOKTParasolidLayerFilter() : data(nullptr) { Init(); }
 
 VOKTParasolidLayerFilter::VOKTParasolidLayerFilter(const char* name, bool current, VOKTParasolidLayerFilterType type,

@@ -4,6 +4,12 @@
 #include "VOKTopParasolidC.h"
 #include "frame/AdoptHandle.h"
 
+// Clients hold layers by value and in arrays across the DLL boundary: a layer
+// is exactly its one handle.
+static_assert(sizeof(VOKTParasolidLayer) == sizeof(void*), "a layer is its handle");
+static_assert(__is_standard_layout(VOKTParasolidLayer) && !__is_polymorphic(VOKTParasolidLayer),
+              "a layer is a plain handle, without a virtual table");
+
 VOKTParasolidLayer::VOKTParasolidLayer() : data(nullptr) { Init(); }
 
 VOKTParasolidLayer::VOKTParasolidLayer(int id, char* name, float* const colorRGBA, bool current, int entityCount,
