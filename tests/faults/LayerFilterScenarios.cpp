@@ -28,34 +28,13 @@ struct Fixture {
 const std::vector<unsigned short> kWideName = {0x56, 0x131, 0xD834, 0xDD1E, 0x80};
 
 Scenario Setter(const char* name, standin::CallName function, std::function<VOKTResult(Fixture&)> call) {
-    return {"layer filter", name, [=](Run& run) {
-                Fixture f;
-                VOKTResult result(kUnset);
-                if (!run.Op([&] { result = call(f); })) return;
-                run.ExpectCode(result, Forwarded(run, function), "result");
-            }};
+    return SetterScenario<Fixture>("layer filter", name, function, call);
 }
 
 template <class T>
 Scenario Getter(const char* name, standin::CallName function, T before, T garbage, T value,
                 std::function<VOKTResult(const VOKTParasolidLayerFilter&, T&)> call) {
-    return {"layer filter", name, [=](Run& run) {
-                Fixture f;
-                T out = before;
-                VOKTResult result(kUnset);
-                if (!run.Op([&] { result = call(f.filter, out); })) {
-                    run.Expect(out == before, "the out-parameter written before a throw");
-                    return;
-                }
-                run.ExpectCode(result, Forwarded(run, function), "result");
-                run.Expect(out == WrittenBy(run, function, before, garbage, value), "the out-parameter");
-            }};
-}
-
-void CheckNewFilter(Run& run, const std::optional<VOKTParasolidLayerFilter>& filter, standin::CallName function,
-                    std::size_t received) {
-    if (!filter) return;
-    run.ExpectEq(W(filter->GetData()), HandedOutBy(run, function, received), "the new filter's handle");
+    return GetterScenario("layer filter", name, function, before, garbage, value, &Fixture::filter, call);
 }
 
 // A filter from values makes its filter object only from a handle array
@@ -70,19 +49,19 @@ std::vector<Scenario> Lifecycle() {
     all.push_back({"layer filter", "default constructor", [](Run& run) {
                        std::optional<VOKTParasolidLayerFilter> filter;
                        run.Op([&] { filter.emplace(); });
-                       CheckNewFilter(run, filter, kCreate, 0);
+                       CheckNewWrapper(run, filter, kCreate, 0);
                    }});
     all.push_back({"layer filter", "constructor from values", [](Run& run) {
                        Fixture f;
                        std::optional<VOKTParasolidLayerFilter> filter;
                        run.Op([&] { filter.emplace("Hidden", false, VOKTParasolidLayerFilterType_Layers, 2, f.layers); });
-                       CheckNewFilter(run, filter, kCreateValues, 5);
+                       CheckNewWrapper(run, filter, kCreateValues, 5);
                        CheckFromValues(run, 2);
                    }});
     all.push_back({"layer filter", "constructor from values without layers", [](Run& run) {
                        std::optional<VOKTParasolidLayerFilter> filter;
                        run.Op([&] { filter.emplace("Empty", false, VOKTParasolidLayerFilterType_Layers, 0, nullptr); });
-                       CheckNewFilter(run, filter, kCreateValues, 5);
+                       CheckNewWrapper(run, filter, kCreateValues, 5);
                    }});
     all.push_back({"layer filter", "copy constructor", [](Run& run) {
                        Fixture f;
@@ -90,7 +69,7 @@ std::vector<Scenario> Lifecycle() {
                        std::optional<VOKTParasolidLayerFilter> copy;
                        run.Op([&] { copy.emplace(f.filter); });
                        run.Expect(f.filter.GetData() == source, "the source's handle changed");
-                       CheckNewFilter(run, copy, kCopy, 2);
+                       CheckNewWrapper(run, copy, kCopy, 2);
                        if (copy && copy->GetData() != nullptr)
                            run.Expect(copy->GetData() != source, "the copy shares its source's handle");
                    }});

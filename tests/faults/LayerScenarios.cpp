@@ -24,39 +24,14 @@ struct Fixture {
 
 const std::vector<unsigned short> kWideName = {0x57, 0xE9, 0xD83D, 0xDE00, 0x7F, 0x80};
 
-// A forwarding operation without out-parameters.
 Scenario Setter(const char* name, standin::CallName function, std::function<VOKTResult(VOKTParasolidLayer&)> call) {
-    return {"layer", name, [=](Run& run) {
-                Fixture f;
-                VOKTResult result(kUnset);
-                if (!run.Op([&] { result = call(f.layer); })) return;
-                run.ExpectCode(result, Forwarded(run, function), "result");
-            }};
+    return SetterScenario<Fixture>("layer", name, function, [call](Fixture& f) { return call(f.layer); });
 }
 
-// A forwarding read whose out-parameter the C layer writes itself.
 template <class T>
 Scenario Getter(const char* name, standin::CallName function, T before, T garbage, T value,
                 std::function<VOKTResult(const VOKTParasolidLayer&, T&)> call) {
-    return {"layer", name, [=](Run& run) {
-                Fixture f;
-                T out = before;
-                VOKTResult result(kUnset);
-                if (!run.Op([&] { result = call(f.layer, out); })) {
-                    run.Expect(out == before, "the out-parameter written before a throw");
-                    return;
-                }
-                run.ExpectCode(result, Forwarded(run, function), "result");
-                run.Expect(out == WrittenBy(run, function, before, garbage, value), "the out-parameter");
-            }};
-}
-
-// What a new layer holds: exactly the object that its C-layer call handed
-// out, or none.
-void CheckNewLayer(Run& run, const std::optional<VOKTParasolidLayer>& layer, standin::CallName function,
-                   std::size_t received) {
-    if (!layer) return;
-    run.ExpectEq(W(layer->GetData()), HandedOutBy(run, function, received), "the new layer's handle");
+    return GetterScenario("layer", name, function, before, garbage, value, &Fixture::layer, call);
 }
 
 std::vector<Scenario> Lifecycle() {
@@ -64,13 +39,13 @@ std::vector<Scenario> Lifecycle() {
     all.push_back({"layer", "default constructor", [](Run& run) {
                        std::optional<VOKTParasolidLayer> layer;
                        run.Op([&] { layer.emplace(); });
-                       CheckNewLayer(run, layer, kCreate, 0);
+                       CheckNewWrapper(run, layer, kCreate, 0);
                    }});
     all.push_back({"layer", "constructor from values", [](Run& run) {
                        Fixture f;
                        std::optional<VOKTParasolidLayer> layer;
                        run.Op([&] { layer.emplace(3, f.name, f.color, false, 3, f.entities); });
-                       CheckNewLayer(run, layer, kCreateValues, 6);
+                       CheckNewWrapper(run, layer, kCreateValues, 6);
                    }});
     all.push_back({"layer", "copy constructor", [](Run& run) {
                        Fixture f;
@@ -78,7 +53,7 @@ std::vector<Scenario> Lifecycle() {
                        std::optional<VOKTParasolidLayer> copy;
                        run.Op([&] { copy.emplace(f.layer); });
                        run.Expect(f.layer.GetData() == source, "the source's handle changed");
-                       CheckNewLayer(run, copy, kCopy, 2);
+                       CheckNewWrapper(run, copy, kCopy, 2);
                        if (copy && copy->GetData() != nullptr)
                            run.Expect(copy->GetData() != source, "the copy shares its source's handle");
                    }});

@@ -4,6 +4,8 @@
 #define VOKTP_TESTS_FAULTS_SCENARIOKIT_H
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,47 @@ T WrittenBy(const Run& run, standin::CallName function, T before, T garbage, T v
     if (run.FailsWriting(function)) return garbage;
     if (run.Fails(function)) return before;
     return value;
+}
+
+// A forwarding operation without out-parameters, on a fresh Fixture: its
+// result is the C layer's answer.
+template <class Fixture>
+Scenario SetterScenario(const char* family, const char* name, standin::CallName function,
+                        std::function<VOKTResult(Fixture&)> call) {
+    return {family, name, [=](Run& run) {
+                Fixture f;
+                VOKTResult result(kUnset);
+                if (!run.Op([&] { result = call(f); })) return;
+                run.ExpectCode(result, Forwarded(run, function), "result");
+            }};
+}
+
+// A forwarding read, on the subject (a layer or a filter) of a fresh Fixture,
+// whose out-parameter the C layer writes itself: before a throw it is as it
+// was, afterwards as WrittenBy says.
+template <class Fixture, class Subject, class T>
+Scenario GetterScenario(const char* family, const char* name, standin::CallName function, T before, T garbage, T value,
+                        Subject Fixture::*subject, std::function<VOKTResult(const Subject&, T&)> call) {
+    return {family, name, [=](Run& run) {
+                Fixture f;
+                T out = before;
+                VOKTResult result(kUnset);
+                if (!run.Op([&] { result = call(f.*subject, out); })) {
+                    run.Expect(out == before, "the out-parameter written before a throw");
+                    return;
+                }
+                run.ExpectCode(result, Forwarded(run, function), "result");
+                run.Expect(out == WrittenBy(run, function, before, garbage, value), "the out-parameter");
+            }};
+}
+
+// What a new layer or filter holds: exactly the object that its C-layer call
+// handed out, or none.
+template <class Wrapper>
+void CheckNewWrapper(Run& run, const std::optional<Wrapper>& wrapper, standin::CallName function,
+                     std::size_t received) {
+    if (!wrapper) return;
+    run.ExpectEq(W(wrapper->GetData()), HandedOutBy(run, function, received), "the new wrapper's handle");
 }
 
 // The host's own combination of two codes (VOKTResult::operator&=).

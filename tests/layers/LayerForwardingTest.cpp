@@ -3,9 +3,9 @@
 // holding what the C layer wrote, after a false answer too.
 #include <functional>
 
-#include "support/JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
+#include "support/ForwardingTable.h"
 #include "support/HostTest.h"
 
 namespace call = standin::call;
@@ -30,18 +30,9 @@ struct Caller {
     unsigned short wideName[4] = {0x52, 0xE9, 0x4E2D, 0};
 };
 
-struct ForwardCase {
-    standin::CallName function;  // as the journal names it
-    std::function<VOKTResult(VOKTParasolidLayer&, Caller&)> run;
-    // What the C layer receives after the handle.
-    std::function<std::vector<std::uintptr_t>(Caller&)> arguments;
-    // The caller's out-parameter after a true answer, and after a false one
-    // that wrote garbage; none for operations without one.
-    std::function<void(const Caller&, const standin::Call&)> afterTrue;
-    std::function<void(const Caller&)> afterFalse;
-};
+using ForwardCase = ::ForwardCase<VOKTParasolidLayer, Caller>;
 
-const ForwardCase kCases[] = {
+const std::vector<ForwardCase> kCases = {
     {call::VOKTopParasolidC_AddEntity, [](VOKTParasolidLayer& l, Caller&) { return l.AddEntity(14); },
      [](Caller&) { return std::vector<std::uintptr_t>{14}; }, nullptr, nullptr},
     {call::VOKTopParasolidC_GetEntities, [](VOKTParasolidLayer& l, Caller& c) { return l.GetEntities(c.entities); },
@@ -104,47 +95,16 @@ protected:
     }
 };
 
-enum class Answer { True, False, NullHandle };
-
 TEST_F(LayerForwarding, EachOperationForwardsHandleArgumentsAndAnswer) {
-    for (const ForwardCase& c : kCases) {
-        for (Answer answer : {Answer::True, Answer::False, Answer::NullHandle}) {
-            SCOPED_TRACE(std::string(c.function.text()) +
-                         (answer == Answer::True ? ": true" : answer == Answer::False ? ": false" : ": null handle"));
-            standin::Reset();
-            if (answer == Answer::NullHandle) standin::ScriptFault(call::VOKTopParasolidC_CreateLayerObject_values,
-                                                                   standin::Fault::Null());
-            std::unique_ptr<VOKTParasolidLayer> layer(NewLayer());
-            Caller caller;
-            standin::ClearJournal();
-            if (answer == Answer::False) standin::ScriptFault(c.function, standin::Fault::FailWriting(kGarbage));
-
-            VOKTResult result = c.run(*layer, caller);
-
-            EXPECT_EQ(result.GetCode(), answer == Answer::True ? ResultSuccess : ResultFailure);
-            ASSERT_EQ(standin::JournalNames(), std::vector<standin::CallName>{c.function}) << "one call, nothing else";
-            standin::Call call = standin::Journal().at(0);
-            std::vector<std::uintptr_t> expected{W(layer->GetData())};
-            for (std::uintptr_t word : c.arguments(caller)) expected.push_back(word);
-            EXPECT_EQ(Received(call, expected.size()), expected);
-            if (answer == Answer::NullHandle) {
-                EXPECT_EQ(expected[0], 0u);
-            }
-            if (answer == Answer::True && c.afterTrue) c.afterTrue(caller, call);
-            if (answer == Answer::False && c.afterFalse) c.afterFalse(caller);
-        }
-    }
+    ExpectEachForwards<VOKTParasolidLayer, Caller>(kCases, call::VOKTopParasolidC_CreateLayerObject_values, &NewLayer,
+                                                   kGarbage);
 }
 
 // The setters' values reach the layer object: read back through the getters.
 TEST_F(LayerForwarding, EditsReachTheLayerObject) {
     std::unique_ptr<VOKTParasolidLayer> layer(NewLayer());
     Caller caller;
-    for (const ForwardCase& c : kCases) {
-        if (!c.afterTrue) {
-            EXPECT_EQ(c.run(*layer, caller).GetCode(), ResultSuccess) << c.function;
-        }
-    }
+    RunEdits(kCases, *layer, caller);
     int id = 0, count = 0, first = 0;
     bool current = true;
     float color[4] = {};
