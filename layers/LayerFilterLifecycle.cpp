@@ -1,6 +1,6 @@
 // A layer filter's life: the one filter object it owns, from creation or copy
 // to its release. A null from the C layer never takes the place of a held
-// object, and null is never handed to the C layer's release.
+// object, and null never goes to the filter release, which does not take it.
 #include "VOKTParasolid.h"
 #include "VOKTopParasolidC.h"
 #include "frame/AdoptHandle.h"

@@ -20,14 +20,15 @@ VOKTParasolidLayer::VOKTParasolidLayer(int id, char* name, float* const colorRGB
 
 VOKTParasolidLayer::VOKTParasolidLayer(const VOKTParasolidLayer& other) : data(nullptr) { CopyLayerData(other); }
 
-// The C layer's release takes null and does nothing, so there is no test.
+// No test for null: the layer release takes it (host/VOKTopParasolidC.h).
 VOKTParasolidLayer::~VOKTParasolidLayer() {
     VOKTopParasolidC_ReleaseLayerDataObject(data);
     data = nullptr;
 }
 
-// Copies data from object to object; both layers keep their handles, so
-// assigning a layer to itself needs no test either.
+// Copies data from object to object; both layers keep their handles. No test
+// for assignment to itself: the C layer's assignment takes one object on both
+// sides.
 VOKTParasolidLayer& VOKTParasolidLayer::operator=(const VOKTParasolidLayer& other) {
     VOKTopParasolidC_LayerOperatorEqual(data, other.data);
     return *this;

@@ -15,7 +15,7 @@ constexpr standin::CallName kBind = call::VOKTCDocument_SetNativeData;
 constexpr standin::CallName kAsk = call::VOKTCDocument_GetNativeData;
 const int kTags[] = {7, 8, 9};
 
-class AllocFailure : public HostTest {
+class DocumentAllocFailure : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(AllocFailure, WithoutItsRecordADocumentAnswersInvalidObjectInsideOneBracket) {
+TEST_F(DocumentAllocFailure, WithoutItsRecordADocumentAnswersInvalidObjectInsideOneBracket) {
     allocfaults::FailNth(1);
     VOKTParasolidDocument document;
     EXPECT_EQ(allocfaults::Count(), 1);
@@ -49,7 +49,7 @@ TEST_F(AllocFailure, WithoutItsRecordADocumentAnswersInvalidObjectInsideOneBrack
     EXPECT_EQ(ListOf(copy), nullptr);
 }
 
-TEST_F(AllocFailure, TheConstructorFromTagsBindsWhateverItCouldBuild) {
+TEST_F(DocumentAllocFailure, TheConstructorFromTagsBindsWhateverItCouldBuild) {
     struct Case {
         const char* name;
         int failing;  // which allocation fails: 1 the record, 2 the array
@@ -71,7 +71,7 @@ TEST_F(AllocFailure, TheConstructorFromTagsBindsWhateverItCouldBuild) {
     }
 }
 
-TEST_F(AllocFailure, GetPartsWithoutAnArrayAnswersFailureAndAsksAgainNextTime) {
+TEST_F(DocumentAllocFailure, GetPartsWithoutAnArrayAnswersFailureAndAsksAgainNextTime) {
     VOKTParasolidDocument document;
     standin::BindNativeData(document.GetData(), 2, kTags, "ZEMBMILPart");
 
@@ -88,7 +88,7 @@ TEST_F(AllocFailure, GetPartsWithoutAnArrayAnswersFailureAndAsksAgainNextTime) {
     EXPECT_EQ(standin::CallCount(kAsk), 2u);
 }
 
-TEST_F(AllocFailure, ACopyTakesWhatItCouldAllocate) {
+TEST_F(DocumentAllocFailure, ACopyTakesWhatItCouldAllocate) {
     VOKTParasolidDocument source(3, kTags);
     for (int failing : {1, 2}) {
         SCOPED_TRACE(failing);
@@ -135,7 +135,7 @@ TEST_F(AllocFailure, ATargetWithoutItsRecordTakesTheSourcesList) {
 // Each GetParts after a DetachEntities hands out a new array; the ones handed
 // out before stay readable, and the document frees them all when it goes or
 // is assigned to.
-TEST_F(AllocFailure, DroppedArraysLiveUntilTheDocumentIsDestroyedOrAssigned) {
+TEST_F(DocumentAllocFailure, DroppedArraysLiveUntilTheDocumentIsDestroyedOrAssigned) {
     for (bool assign : {false, true}) {
         SCOPED_TRACE(assign ? "assigned" : "destroyed");
         standin::Reset();

@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                   kHostWarning, 3, Handed::Own, kAskedRead}),
     [](const ::testing::TestParamInfo<PartsCase>& info) { return std::string(info.param.name); });
 
-using Queries = HostTest;
+using DocumentQueries = HostTest;
 
-TEST_F(Queries, AFilledListAnswersWithTheSamePointerWithoutAskingAgain) {
+TEST_F(DocumentQueries, AFilledListAnswersWithTheSamePointerWithoutAskingAgain) {
     VOKTParasolidDocument document;
     Bind(document, 2, "ZEMBMILPart");
 
@@ -167,7 +167,7 @@ TEST_F(Queries, AFilledListAnswersWithTheSamePointerWithoutAskingAgain) {
     EXPECT_NE(firstTags, standin::BoundHostTags(document.GetData()));
 }
 
-TEST_F(Queries, AFailedAskStillHandsTheTypeHandleToAValueAndReadsNoRecord) {
+TEST_F(DocumentQueries, AFailedAskStillHandsTheTypeHandleToAValueAndReadsNoRecord) {
     VOKTParasolidDocument document;
     const std::uintptr_t garbage = 0x10;  // a read through it would fault
     standin::ScriptFault(kAsk, standin::Fault::FailWriting(garbage, 0x01000007));
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- DetachEntities --------------------------------------------------------
 
-TEST_F(Queries, DetachEntitiesPassesTheHostsCodeAndEmptiesTheListEitherWay) {
+TEST_F(DocumentQueries, DetachEntitiesPassesTheHostsCodeAndEmptiesTheListEitherWay) {
     for (long code : {0L, 0x01000007L}) {
         SCOPED_TRACE(code);
         standin::Reset();
@@ -253,7 +253,7 @@ TEST_F(Queries, DetachEntitiesPassesTheHostsCodeAndEmptiesTheListEitherWay) {
     }
 }
 
-TEST_F(Queries, DetachEntitiesKeepsTheConstructorsTagsReadable) {
+TEST_F(DocumentQueries, DetachEntitiesKeepsTheConstructorsTagsReadable) {
     VOKTParasolidDocument document(3, kTags);
     int count = 0;
     const int* tags = nullptr;
@@ -263,7 +263,7 @@ TEST_F(Queries, DetachEntitiesKeepsTheConstructorsTagsReadable) {
     EXPECT_EQ(std::vector<int>(tags, tags + count), (std::vector<int>{7, 8, 9}));
 }
 
-TEST_F(Queries, DetachEntitiesOnAnInvalidDocumentOpensNothing) {
+TEST_F(DocumentQueries, DetachEntitiesOnAnInvalidDocumentOpensNothing) {
     VOKTParasolidDocument document(3, kTags);
     standin::ClearJournal();
     standin::ScriptFault(kValid, standin::Fault::Fail());
@@ -272,7 +272,7 @@ TEST_F(Queries, DetachEntitiesOnAnInvalidDocumentOpensNothing) {
     EXPECT_EQ(ListOf(document)->count, 3);
 }
 
-TEST_F(Queries, DetachEntitiesThatThrowsClosesTheBracket) {
+TEST_F(DocumentQueries, DetachEntitiesThatThrowsClosesTheBracket) {
     VOKTParasolidDocument document(3, kTags);
     standin::ClearJournal();
     standin::ScriptFault(kDetach, standin::Fault::Throw(43));
