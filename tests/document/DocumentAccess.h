@@ -7,6 +7,7 @@
 
 #include "VOKTParasolid.h"
 #include "document/PartTagList.h"
+#include "support/DocumentCalls.h"
 #include "support/HostTest.h"
 #include "support/PrivateReach.h"
 
@@ -14,8 +15,8 @@ using Names = std::vector<standin::CallName>;
 
 // The one deactivation in the journal, and that it was closed with its own token.
 inline void ExpectOneBracket() {
-    std::vector<standin::Call> opened = standin::CallsOf(standin::call::VOKTZarnSystem_Deactivate);
-    std::vector<standin::Call> closed = standin::CallsOf(standin::call::VOKTZarnSystem_Reactivate);
+    std::vector<standin::Call> opened = standin::CallsOf(kOpen);
+    std::vector<standin::Call> closed = standin::CallsOf(kClose);
     ASSERT_EQ(opened.size(), 1u);
     ASSERT_EQ(closed.size(), 1u);
     ASSERT_EQ(opened[0].words.size(), 2u);  // the token's address, then the token filled in

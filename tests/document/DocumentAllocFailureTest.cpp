@@ -5,14 +5,8 @@
 #include "DocumentAccess.h"
 #include "support/AllocFaults.h"
 
-namespace call = standin::call;
-
 namespace {
 
-constexpr standin::CallName kOpen = call::VOKTZarnSystem_Deactivate;
-constexpr standin::CallName kClose = call::VOKTZarnSystem_Reactivate;
-constexpr standin::CallName kBind = call::VOKTCDocument_SetNativeData;
-constexpr standin::CallName kAsk = call::VOKTCDocument_GetNativeData;
 const int kTags[] = {7, 8, 9};
 
 class DocumentAllocFailure : public HostTest {
@@ -40,7 +34,7 @@ TEST_F(DocumentAllocFailure, WithoutItsRecordADocumentAnswersInvalidObjectInside
     EXPECT_EQ(document.GetParts(count, parts).GetCode(), ResultInvalidObject);
     EXPECT_EQ(count, 11);
     EXPECT_EQ(parts, kTags);
-    EXPECT_EQ(CallNames(), (Names{call::VOKTObject_IsValid, kOpen, kClose}));
+    EXPECT_EQ(CallNames(), (Names{kValid, kOpen, kClose}));
     ExpectOneBracket();
 
     EXPECT_EQ(document.DetachEntities().GetCode(), ResultSuccess);
@@ -66,7 +60,7 @@ TEST_F(DocumentAllocFailure, TheConstructorFromTagsBindsWhateverItCouldBuild) {
             EXPECT_EQ(list->count, 0);
             EXPECT_EQ(list->tags, nullptr);
         }
-        EXPECT_EQ(CallNames(), (Names{call::VOKTDocument_Constructor, kOpen, kBind, kClose}));
+        EXPECT_EQ(CallNames(), (Names{kBase, kOpen, kBind, kClose}));
         EXPECT_EQ(standin::CallsOf(kBind).at(0).words.at(1), reinterpret_cast<std::uintptr_t>(list));
     }
 }

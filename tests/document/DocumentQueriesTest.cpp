@@ -9,26 +9,7 @@
 #include "DocumentAccess.h"
 #include "VOKTMerixC.h"
 
-namespace call = standin::call;
-
 namespace {
-
-constexpr standin::CallName kValid = call::VOKTObject_IsValid;
-constexpr standin::CallName kOpen = call::VOKTZarnSystem_Deactivate;
-constexpr standin::CallName kClose = call::VOKTZarnSystem_Reactivate;
-constexpr standin::CallName kAsk = call::VOKTCDocument_GetNativeData;
-constexpr standin::CallName kDetach = call::VOKTCDocument_DetachNativeData;
-constexpr standin::CallName kValue = call::VOKTValue_Constructor;
-constexpr standin::CallName kValueData = call::VOKTObject_SetData;
-constexpr standin::CallName kValueText = call::VOKTValue_TypeName;
-constexpr standin::CallName kValueGone = call::VOKTValue_Destructor;
-constexpr standin::CallName kVisu = call::VOKTCParasolidDocumentVisuData_GetVisualizationData;
-constexpr standin::CallName kImport = call::VOKTopVisuImportResult_Constructor;
-constexpr standin::CallName kSetImpl = call::VOKTopObject_SetImpl;
-constexpr standin::CallName kGetVisu = call::VOKTopVisuImportResult_GetVisualizationData;
-constexpr standin::CallName kAssignVisu = call::VOKTopVisuData_Assign;
-constexpr standin::CallName kVisuGone = call::VOKTopVisuData_Destructor;
-constexpr standin::CallName kImportGone = call::VOKTopVisuImportResult_Destructor;
 
 const int kTags[] = {7, 8, 9};
 const int kSentinel[] = {-1};
@@ -48,7 +29,6 @@ struct PartsCase {
     Names journal;
 };
 void PrintTo(const PartsCase& c, std::ostream* os) { *os << c.name; }
-
 
 const Names kInvalid{kValid};
 const Names kFromList{kValid, kOpen, kClose};
@@ -193,7 +173,6 @@ struct Thrower {
     Names journal;
 };
 void PrintTo(const Thrower& c, std::ostream* os) { *os << c.name; }
-
 
 class GetPartsThrow : public HostTest, public ::testing::WithParamInterface<Thrower> {};
 

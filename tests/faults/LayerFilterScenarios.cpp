@@ -10,13 +10,6 @@ namespace call = standin::call;
 namespace sweep {
 namespace {
 
-constexpr standin::CallName kCreate = call::VOKTopParasolidC_CreateLayerFilterObject;
-constexpr standin::CallName kCreateValues = call::VOKTopParasolidC_CreateLayerFilterObject_values;
-constexpr standin::CallName kCopy = call::VOKTopParasolidC_CopyLayerFilterData;
-constexpr standin::CallName kMakeArray = call::VOKTParasolidC_CreateLayerObjectArray;
-constexpr standin::CallName kGetLayerAt = call::VOKTopParasolidC_GetLayerAt;
-constexpr standin::CallName kCreateLayer = call::VOKTopParasolidC_CreateLayerObject;
-
 // A current filter of the ALL type, named "Visible", with two layers.
 struct Fixture {
     VOKTParasolidLayer first{1, nullptr, nullptr, false, 0, nullptr};
@@ -41,7 +34,7 @@ Scenario Getter(const char* name, standin::CallName function, T before, T garbag
 // that holds every layer: without one (for a positive count) the C layer
 // is not asked.
 void CheckFromValues(Run& run, int count) {
-    if (count > 0 && run.Nulls(kMakeArray)) run.Expect(!Called(run, kCreateValues), "created from unwritten slots");
+    if (count > 0 && run.Nulls(call::VOKTParasolidC_CreateLayerObjectArray)) run.Expect(!Called(run, call::VOKTopParasolidC_CreateLayerFilterObject_values), "created from unwritten slots");
 }
 
 std::vector<Scenario> Lifecycle() {
@@ -49,19 +42,19 @@ std::vector<Scenario> Lifecycle() {
     all.push_back({"layer filter", "default constructor", [](Run& run) {
                        std::optional<VOKTParasolidLayerFilter> filter;
                        run.Op([&] { filter.emplace(); });
-                       CheckNewWrapper(run, filter, kCreate, 0);
+                       CheckNewWrapper(run, filter, call::VOKTopParasolidC_CreateLayerFilterObject, 0);
                    }});
     all.push_back({"layer filter", "constructor from values", [](Run& run) {
                        Fixture f;
                        std::optional<VOKTParasolidLayerFilter> filter;
                        run.Op([&] { filter.emplace("Hidden", false, VOKTParasolidLayerFilterType_Layers, 2, f.layers); });
-                       CheckNewWrapper(run, filter, kCreateValues, 5);
+                       CheckNewWrapper(run, filter, call::VOKTopParasolidC_CreateLayerFilterObject_values, 5);
                        CheckFromValues(run, 2);
                    }});
     all.push_back({"layer filter", "constructor from values without layers", [](Run& run) {
                        std::optional<VOKTParasolidLayerFilter> filter;
                        run.Op([&] { filter.emplace("Empty", false, VOKTParasolidLayerFilterType_Layers, 0, nullptr); });
-                       CheckNewWrapper(run, filter, kCreateValues, 5);
+                       CheckNewWrapper(run, filter, call::VOKTopParasolidC_CreateLayerFilterObject_values, 5);
                    }});
     all.push_back({"layer filter", "copy constructor", [](Run& run) {
                        Fixture f;
@@ -69,7 +62,7 @@ std::vector<Scenario> Lifecycle() {
                        std::optional<VOKTParasolidLayerFilter> copy;
                        run.Op([&] { copy.emplace(f.filter); });
                        run.Expect(f.filter.GetData() == source, "the source's handle changed");
-                       CheckNewWrapper(run, copy, kCopy, 2);
+                       CheckNewWrapper(run, copy, call::VOKTopParasolidC_CopyLayerFilterData, 2);
                        if (copy && copy->GetData() != nullptr)
                            run.Expect(copy->GetData() != source, "the copy shares its source's handle");
                    }});
@@ -79,7 +72,7 @@ std::vector<Scenario> Lifecycle() {
                    },
                    {standin::call::VOKTopParasolidC_ReleaseLayerFilterObject}});
     all.push_back({"layer filter", "destructor of a filter without an object", [](Run& run) {
-                       standin::ScriptFault(kCreate, standin::Fault::Null());
+                       standin::ScriptFault(call::VOKTopParasolidC_CreateLayerFilterObject, standin::Fault::Null());
                        VOKTParasolidLayerFilter* filter = new VOKTParasolidLayerFilter();
                        standin::ClearScripts();
                        run.Op([&] { delete filter; });
@@ -119,14 +112,14 @@ std::vector<Scenario> Lifecycle() {
                        VOKTParasolidLayerFilter filter;
                        void* const held = filter.GetData();
                        run.Op([&] { Init(filter); });
-                       const std::uintptr_t made = HandedOutBy(run, kCreate, 0);
+                       const std::uintptr_t made = HandedOutBy(run, call::VOKTopParasolidC_CreateLayerFilterObject, 0);
                        run.ExpectEq(W(filter.GetData()), made != 0 ? made : W(held), "the handle held");
                    }});
     all.push_back({"layer filter", "Init from values on a filter with an object", [](Run& run) {
                        Fixture f;
                        void* const held = f.filter.GetData();
                        run.Op([&] { Init(f.filter, "Again", false, VOKTParasolidLayerFilterType_Visible, 2, f.layers); });
-                       const std::uintptr_t made = HandedOutBy(run, kCreateValues, 5);
+                       const std::uintptr_t made = HandedOutBy(run, call::VOKTopParasolidC_CreateLayerFilterObject_values, 5);
                        run.ExpectEq(W(f.filter.GetData()), made != 0 ? made : W(held), "the handle held");
                        CheckFromValues(run, 2);
                    }});
@@ -135,7 +128,7 @@ std::vector<Scenario> Lifecycle() {
                        VOKTParasolidLayerFilter target;
                        void* const held = target.GetData();
                        run.Op([&] { CopyLayerFilterData(target, f.filter); });
-                       const std::uintptr_t made = HandedOutBy(run, kCopy, 2);
+                       const std::uintptr_t made = HandedOutBy(run, call::VOKTopParasolidC_CopyLayerFilterData, 2);
                        run.ExpectEq(W(target.GetData()), made != 0 ? made : W(held), "the handle held");
                    }});
     return all;
@@ -172,7 +165,7 @@ std::vector<Scenario> Forwarding() {
                            VOKTResult result(kUnset);
                            if (!run.Op([&] { result = f.filter.SetLayers(c.count, c.array ? f.layers : nullptr); }))
                                return;
-                           const bool slots = !(c.count > 0 && run.Nulls(kMakeArray));
+                           const bool slots = !(c.count > 0 && run.Nulls(call::VOKTParasolidC_CreateLayerObjectArray));
                            run.Expect(Called(run, call::VOKTopParasolidC_SetLayers) == slots,
                                       "the C layer asked with no slots, or not asked with them");
                            run.ExpectCode(result, slots ? Forwarded(run, call::VOKTopParasolidC_SetLayers) : ResultFailure,
@@ -221,7 +214,7 @@ std::vector<Scenario> LayersOut() {
                            run.Expect(layer == before, "the layer pointer written before a throw");
                            return;
                        }
-                       const bool answered = !run.Fails(kGetLayerAt);
+                       const bool answered = !run.Fails(call::VOKTopParasolidC_GetLayerAt);
                        const bool success = answered && !run.AnyAllocationFailed();
                        run.ExpectCode(result, success ? ResultSuccess : ResultFailure, "result");
                        if (!success) {
@@ -230,8 +223,8 @@ std::vector<Scenario> LayersOut() {
                        }
                        run.Expect(layer != before && layer != nullptr, "no new layer");
                        if (layer == before || layer == nullptr) return;
-                       const std::uintptr_t handed = HandedOutBy(run, kGetLayerAt, 3);
-                       const std::uintptr_t fresh = HandedOutBy(run, kCreateLayer, 0);
+                       const std::uintptr_t handed = HandedOutBy(run, call::VOKTopParasolidC_GetLayerAt, 3);
+                       const std::uintptr_t fresh = HandedOutBy(run, call::VOKTopParasolidC_CreateLayerObject, 0);
                        run.ExpectEq(W(layer->GetData()), handed != 0 ? handed : fresh, "the new layer's handle");
                        delete layer;
                    }});

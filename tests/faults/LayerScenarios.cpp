@@ -10,10 +10,6 @@ namespace call = standin::call;
 namespace sweep {
 namespace {
 
-constexpr standin::CallName kCreate = call::VOKTopParasolidC_CreateLayerObject;
-constexpr standin::CallName kCreateValues = call::VOKTopParasolidC_CreateLayerObject_values;
-constexpr standin::CallName kCopy = call::VOKTopParasolidC_CopyLayerData;
-
 // A layer with an id, a name, a colour, the current flag and three entities.
 struct Fixture {
     char name[6] = "Walls";
@@ -39,13 +35,13 @@ std::vector<Scenario> Lifecycle() {
     all.push_back({"layer", "default constructor", [](Run& run) {
                        std::optional<VOKTParasolidLayer> layer;
                        run.Op([&] { layer.emplace(); });
-                       CheckNewWrapper(run, layer, kCreate, 0);
+                       CheckNewWrapper(run, layer, call::VOKTopParasolidC_CreateLayerObject, 0);
                    }});
     all.push_back({"layer", "constructor from values", [](Run& run) {
                        Fixture f;
                        std::optional<VOKTParasolidLayer> layer;
                        run.Op([&] { layer.emplace(3, f.name, f.color, false, 3, f.entities); });
-                       CheckNewWrapper(run, layer, kCreateValues, 6);
+                       CheckNewWrapper(run, layer, call::VOKTopParasolidC_CreateLayerObject_values, 6);
                    }});
     all.push_back({"layer", "copy constructor", [](Run& run) {
                        Fixture f;
@@ -53,7 +49,7 @@ std::vector<Scenario> Lifecycle() {
                        std::optional<VOKTParasolidLayer> copy;
                        run.Op([&] { copy.emplace(f.layer); });
                        run.Expect(f.layer.GetData() == source, "the source's handle changed");
-                       CheckNewWrapper(run, copy, kCopy, 2);
+                       CheckNewWrapper(run, copy, call::VOKTopParasolidC_CopyLayerData, 2);
                        if (copy && copy->GetData() != nullptr)
                            run.Expect(copy->GetData() != source, "the copy shares its source's handle");
                    }});
@@ -64,7 +60,7 @@ std::vector<Scenario> Lifecycle() {
                    },
                    {standin::call::VOKTopParasolidC_ReleaseLayerDataObject}});
     all.push_back({"layer", "destructor of a layer without an object", [](Run& run) {
-                       standin::ScriptFault(kCreate, standin::Fault::Null());
+                       standin::ScriptFault(call::VOKTopParasolidC_CreateLayerObject, standin::Fault::Null());
                        VOKTParasolidLayer* layer = new VOKTParasolidLayer();
                        standin::ClearScripts();
                        run.Op([&] { delete layer; });
@@ -106,14 +102,14 @@ std::vector<Scenario> Lifecycle() {
                        Fixture f;
                        void* const held = f.layer.GetData();
                        run.Op([&] { Init(f.layer); });
-                       const std::uintptr_t made = HandedOutBy(run, kCreate, 0);
+                       const std::uintptr_t made = HandedOutBy(run, call::VOKTopParasolidC_CreateLayerObject, 0);
                        run.ExpectEq(W(f.layer.GetData()), made != 0 ? made : W(held), "the handle held");
                    }});
     all.push_back({"layer", "Init from values on a layer with an object", [](Run& run) {
                        Fixture f;
                        void* const held = f.layer.GetData();
                        run.Op([&] { Init(f.layer, 1, f.name, f.color, false, 2, f.entities); });
-                       const std::uintptr_t made = HandedOutBy(run, kCreateValues, 6);
+                       const std::uintptr_t made = HandedOutBy(run, call::VOKTopParasolidC_CreateLayerObject_values, 6);
                        run.ExpectEq(W(f.layer.GetData()), made != 0 ? made : W(held), "the handle held");
                    }});
     all.push_back({"layer", "CopyLayerData on a layer with an object", [](Run& run) {
@@ -122,7 +118,7 @@ std::vector<Scenario> Lifecycle() {
                        void* const held = target.GetData();
                        run.Op([&] { CopyLayerData(target, f.layer); });
                        // In place, the C layer leaves the variable as it was and notes nothing.
-                       const std::uintptr_t made = HandedOutBy(run, kCopy, 2);
+                       const std::uintptr_t made = HandedOutBy(run, call::VOKTopParasolidC_CopyLayerData, 2);
                        run.ExpectEq(W(target.GetData()), made != 0 ? made : W(held), "the handle held");
                    }});
     return all;
