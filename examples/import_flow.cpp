@@ -51,7 +51,8 @@ bool ShowImportFlow() {
     const int* againTags = nullptr;
     VOKTResult second = document.GetParts(again, againTags);
     std::printf("  a second GetParts: the same pointer %s, native data asked for %d time(s) in all\n",
-                againTags == tags ? "yes" : "no", static_cast<int>(standin::CallCount(call::VOKTCDocument_GetNativeData)));
+                againTags == tags ? "yes" : "no",
+                static_cast<int>(standin::CallCount(call::VOKTCDocument_GetNativeData)));
     ok = ok && second.GetCode() == ResultSuccess && againTags == tags &&
          standin::CallCount(call::VOKTCDocument_GetNativeData) == 1;
 

@@ -167,8 +167,8 @@ void CountOrphans(World& world, const std::vector<standin::Call>& journal) {
             continue;
         bool taken = false;
         for (const standin::Call& gone : journal)
-            taken = taken || (gone.name == call::VOKTopVisuImportResult_Destructor &&
-                              gone.words.size() > 1 && gone.words[1] == call.words[2]);
+            taken = taken || (gone.name == call::VOKTopVisuImportResult_Destructor && gone.words.size() > 1 &&
+                              gone.words[1] == call.words[2]);
         if (!taken) ++world.orphanedVisuHandles;
     }
 }
@@ -430,7 +430,7 @@ void Filters(World& world, Bytes& in, int op) {
                 case 1: {
                     std::vector<VOKTParasolidLayer*> layers = world.LayerPointers(2);
                     Init(*filter, "Again", true, type, static_cast<int>(layers.size()),
-                                layers.empty() ? nullptr : layers.data());
+                         layers.empty() ? nullptr : layers.data());
                     break;
                 }
                 default:

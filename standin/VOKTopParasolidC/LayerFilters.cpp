@@ -104,6 +104,5 @@ bool VOKTopParasolidC_IsCurrent(void* filter, bool& current) {
 }
 
 bool VOKTopParasolidC_LayerFilterSetCurrent(void* filter, bool current) {
-    return SetField<FilterObject>(call::VOKTopParasolidC_LayerFilterSetCurrent, filter, current,
-                                  &FilterData::current);
+    return SetField<FilterObject>(call::VOKTopParasolidC_LayerFilterSetCurrent, filter, current, &FilterData::current);
 }

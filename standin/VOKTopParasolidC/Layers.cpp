@@ -90,17 +90,17 @@ bool VOKTopParasolidC_GetNumberOfEntities(void* layer, int& entityCount) {
 }
 
 bool VOKTopParasolidC_SetEntities(void* layer, int entityCount, int* entities) {
-    return ChangeObject<LayerObject>(
-        call::VOKTopParasolidC_SetEntities, {world::W(layer), world::W(entityCount), world::W(entities)}, layer,
-        [&](LayerData& data) {
-            if (entityCount <= 0) {
-                data.entities.clear();
-                return true;
-            }
-            if (!entities) return false;
-            data.entities.assign(entities, entities + entityCount);
-            return true;
-        });
+    return ChangeObject<LayerObject>(call::VOKTopParasolidC_SetEntities,
+                                     {world::W(layer), world::W(entityCount), world::W(entities)}, layer,
+                                     [&](LayerData& data) {
+                                         if (entityCount <= 0) {
+                                             data.entities.clear();
+                                             return true;
+                                         }
+                                         if (!entities) return false;
+                                         data.entities.assign(entities, entities + entityCount);
+                                         return true;
+                                     });
 }
 
 bool VOKTopParasolidC_GetLayerColorRGBA(void* layer, float* colorRGBA) {
@@ -114,8 +114,8 @@ bool VOKTopParasolidC_GetLayerColorRGBA(void* layer, float* colorRGBA) {
 }
 
 bool VOKTopParasolidC_SetLayerColorRGBA(void* layer, float* colorRGBA) {
-    return ChangeObject<LayerObject>(call::VOKTopParasolidC_SetLayerColorRGBA,
-                                     {world::W(layer), world::W(colorRGBA)}, layer, [&](LayerData& data) {
+    return ChangeObject<LayerObject>(call::VOKTopParasolidC_SetLayerColorRGBA, {world::W(layer), world::W(colorRGBA)},
+                                     layer, [&](LayerData& data) {
                                          if (!colorRGBA) return false;
                                          for (int i = 0; i < 4; ++i) data.color[i] = colorRGBA[i];
                                          return true;

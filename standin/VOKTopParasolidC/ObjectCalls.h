@@ -128,12 +128,14 @@ bool ReadSlots(int count, void* const* slots, std::vector<DataOf<Object>>& out, 
     out.clear();
     if (count <= 0) return true;
     if (!slots) {
-        world::RecordError(std::string(where.text()) + ": no " + what + " array for " + std::to_string(count) + " handles");
+        world::RecordError(std::string(where.text()) + ": no " + what + " array for " + std::to_string(count) +
+                           " handles");
         return false;
     }
     for (int i = 0; i < count; ++i) {
         if (!slots[i]) {
-            world::RecordError(std::string(where.text()) + ": null " + what + " handle at position " + std::to_string(i));
+            world::RecordError(std::string(where.text()) + ": null " + what + " handle at position " +
+                               std::to_string(i));
             continue;
         }
         if (Object* object = ObjectTraits<Object>::Find(slots[i], where)) out.push_back(object->data);

@@ -42,8 +42,8 @@ namespace {
 // else a script whose occurrence has come (the one scripted last wins), else
 // a standing script. Every pending script of the name counts the call, even
 // when a stronger fault takes it.
-Armed Journaled(CallName name, std::initializer_list<std::uintptr_t> words,
-                std::initializer_list<std::string> texts, bool mayThrow) {
+Armed Journaled(CallName name, std::initializer_list<std::uintptr_t> words, std::initializer_list<std::string> texts,
+                bool mayThrow) {
     Armed armed = {false, Fault::Fail()};
     if (FastMode()) return armed;
     detail::State& s = S();

@@ -26,11 +26,11 @@ constexpr CallName Named(const char* text);
 
 class CallName {
 public:
-// The empty name, which no call has.
+    // The empty name, which no call has.
     constexpr CallName() : text_("") {}
     constexpr const char* text() const { return text_; }
 
-// By text: each module that includes this header has its own copies.
+    // By text: each module that includes this header has its own copies.
     int compare(CallName other) const {
         const char* a = text_;
         const char* b = other.text_;

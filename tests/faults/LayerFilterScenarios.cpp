@@ -34,7 +34,8 @@ Scenario Getter(const char* name, standin::CallName function, T before, T garbag
 // that holds every layer: without one (for a positive count) the C layer
 // is not asked.
 void CheckFromValues(Run& run, int count) {
-    if (count > 0 && run.Nulls(call::VOKTParasolidC_CreateLayerObjectArray)) run.Expect(!Called(run, call::VOKTopParasolidC_CreateLayerFilterObject_values), "created from unwritten slots");
+    if (count > 0 && run.Nulls(call::VOKTParasolidC_CreateLayerObjectArray))
+        run.Expect(!Called(run, call::VOKTopParasolidC_CreateLayerFilterObject_values), "created from unwritten slots");
 }
 
 std::vector<Scenario> Lifecycle() {
@@ -119,7 +120,8 @@ std::vector<Scenario> Lifecycle() {
                        Fixture f;
                        void* const held = f.filter.GetData();
                        run.Op([&] { Init(f.filter, "Again", false, VOKTParasolidLayerFilterType_Visible, 2, f.layers); });
-                       const std::uintptr_t made = HandedOutBy(run, call::VOKTopParasolidC_CreateLayerFilterObject_values, 5);
+                       const std::uintptr_t made =
+                           HandedOutBy(run, call::VOKTopParasolidC_CreateLayerFilterObject_values, 5);
                        run.ExpectEq(W(f.filter.GetData()), made != 0 ? made : W(held), "the handle held");
                        CheckFromValues(run, 2);
                    }});
@@ -136,7 +138,8 @@ std::vector<Scenario> Lifecycle() {
 
 std::vector<Scenario> Forwarding() {
     std::vector<Scenario> all;
-    all.push_back(Setter("AddLayer", call::VOKTopParasolidC_AddLayer, [](Fixture& f) { return f.filter.AddLayer(&f.first); }));
+    all.push_back(
+        Setter("AddLayer", call::VOKTopParasolidC_AddLayer, [](Fixture& f) { return f.filter.AddLayer(&f.first); }));
     all.push_back({"layer filter", "AddLayer with no layer", [](Run& run) {
                        Fixture f;
                        VOKTResult result(kUnset);
@@ -168,7 +171,8 @@ std::vector<Scenario> Forwarding() {
                            const bool slots = !(c.count > 0 && run.Nulls(call::VOKTParasolidC_CreateLayerObjectArray));
                            run.Expect(Called(run, call::VOKTopParasolidC_SetLayers) == slots,
                                       "the C layer asked with no slots, or not asked with them");
-                           run.ExpectCode(result, slots ? Forwarded(run, call::VOKTopParasolidC_SetLayers) : ResultFailure,
+                           run.ExpectCode(result,
+                                          slots ? Forwarded(run, call::VOKTopParasolidC_SetLayers) : ResultFailure,
                                           "result");
                        }});
     }

@@ -126,8 +126,8 @@ std::vector<Scenario> Lifecycle() {
 
 std::vector<Scenario> Forwarding() {
     std::vector<Scenario> all;
-    all.push_back(Setter("AddEntity", call::VOKTopParasolidC_AddEntity,
-                         [](VOKTParasolidLayer& l) { return l.AddEntity(14); }));
+    all.push_back(
+        Setter("AddEntity", call::VOKTopParasolidC_AddEntity, [](VOKTParasolidLayer& l) { return l.AddEntity(14); }));
     all.push_back(Setter("SetEntities", call::VOKTopParasolidC_SetEntities, [](VOKTParasolidLayer& l) {
         int entities[2] = {21, 22};
         return l.SetEntities(2, entities);
@@ -136,8 +136,8 @@ std::vector<Scenario> Forwarding() {
         float color[4] = {1.0f, 0.0f, 0.0f, 0.5f};
         return l.SetLayerColorRGBA(color);
     }));
-    all.push_back(Setter("SetLayerId", call::VOKTopParasolidC_SetLayerId,
-                         [](VOKTParasolidLayer& l) { return l.SetLayerId(9); }));
+    all.push_back(
+        Setter("SetLayerId", call::VOKTopParasolidC_SetLayerId, [](VOKTParasolidLayer& l) { return l.SetLayerId(9); }));
     all.push_back(Setter("SetLayerName narrow", call::VOKTopParasolidC_SetLayerName,
                          [](VOKTParasolidLayer& l) { return l.SetLayerName("Doors"); }));
     all.push_back(Setter("SetLayerName 16-bit", call::VOKTopParasolidC_SetLayerName_u16, [](VOKTParasolidLayer& l) {
@@ -202,7 +202,8 @@ std::vector<Scenario> Names() {
                            return;
                        }
                        CheckNameHandOver(run, result, name, before, call::VOKTopParasolidC_GetLayerName,
-                                         call::VOKTopParasolidC_ReleaseCharData, std::vector<char>{'W', 'a', 'l', 'l', 's'});
+                                         call::VOKTopParasolidC_ReleaseCharData,
+                                         std::vector<char>{'W', 'a', 'l', 'l', 's'});
                    }});
     all.push_back({"layer", "GetLayerName 16-bit", [](Run& run) {
                        Fixture f;

@@ -124,7 +124,6 @@ void CheckNameHandOver(Run& run, const VOKTResult& result, Unit* name, Unit* bef
     delete[] name;
 }
 
-
 }  // namespace sweep
 
 #endif

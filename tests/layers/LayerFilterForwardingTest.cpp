@@ -70,8 +70,8 @@ protected:
 };
 
 TEST_F(LayerFilterForwarding, EachOperationForwardsHandleArgumentsAndAnswer) {
-    ExpectEachForwards<VOKTParasolidLayerFilter, Caller>(
-        kCases, call::VOKTopParasolidC_CreateLayerFilterObject_values, &NewFilter, kGarbage);
+    ExpectEachForwards<VOKTParasolidLayerFilter, Caller>(kCases, call::VOKTopParasolidC_CreateLayerFilterObject_values,
+                                                         &NewFilter, kGarbage);
 }
 
 TEST_F(LayerFilterForwarding, EditsReachTheFilterObject) {

@@ -116,9 +116,7 @@ TEST_F(LayerFilterLifecycle, CopyAndInitReplaceTheHeldObjectOnlyWithANewOne) {
         void (*run)(VOKTParasolidLayerFilter& filter, const VOKTParasolidLayerFilter& other);
     };
     const standin::Fault inPlace = standin::Fault::CopyInPlace(), null = standin::Fault::Null();
-    auto copy = [](VOKTParasolidLayerFilter& f, const VOKTParasolidLayerFilter& o) {
-        CopyLayerFilterData(f, o);
-    };
+    auto copy = [](VOKTParasolidLayerFilter& f, const VOKTParasolidLayerFilter& o) { CopyLayerFilterData(f, o); };
     auto init = [](VOKTParasolidLayerFilter& f, const VOKTParasolidLayerFilter&) { Init(f); };
     auto initValues = [](VOKTParasolidLayerFilter& f, const VOKTParasolidLayerFilter&) {
         Init(f, "Mine", false, VOKTParasolidLayerFilterType_Layers, 0, nullptr);

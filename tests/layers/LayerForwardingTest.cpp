@@ -43,7 +43,9 @@ const std::vector<ForwardCase> kCases = {
      },
      [](const Caller& c) { EXPECT_EQ(W(c.entities), kGarbage); }},
     {call::VOKTopParasolidC_GetEntityAt, [](VOKTParasolidLayer& l, Caller& c) { return l.GetEntityAt(1, c.entity); },
-     [](Caller& c) { return std::vector<std::uintptr_t>{1, W(&c.entity)}; },
+     [](Caller& c) {
+         return std::vector<std::uintptr_t>{1, W(&c.entity)};
+     },
      [](const Caller& c, const standin::Call&) { EXPECT_EQ(c.entity, 12); },
      [](const Caller& c) { EXPECT_EQ(c.entity, static_cast<int>(kGarbage)); }},
     {call::VOKTopParasolidC_GetNumberOfEntities,
@@ -53,7 +55,10 @@ const std::vector<ForwardCase> kCases = {
      [](const Caller& c) { EXPECT_EQ(c.entityCount, static_cast<int>(kGarbage)); }},
     {call::VOKTopParasolidC_SetEntities,
      [](VOKTParasolidLayer& l, Caller& c) { return l.SetEntities(2, c.newEntities); },
-     [](Caller& c) { return std::vector<std::uintptr_t>{2, W(c.newEntities)}; }, nullptr, nullptr},
+     [](Caller& c) {
+         return std::vector<std::uintptr_t>{2, W(c.newEntities)};
+     },
+     nullptr, nullptr},
     {call::VOKTopParasolidC_GetLayerColorRGBA,
      [](VOKTParasolidLayer& l, Caller& c) { return l.GetLayerColorRGBA(c.color); },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(c.color)}; },

@@ -159,13 +159,9 @@ TEST_F(LayerLifecycle, CopyAndInitReplaceTheHeldObjectOnlyWithANewOne) {
         {"init answering null", kCreate, standin::Fault::Null(), true, false, 0,
          [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char*) { Init(l); }},
         {"init from values", kCreateValues, standin::Fault::Fail(), false, true, 9,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char* n) {
-             Init(l, 9, n, nullptr, false, 0, nullptr);
-         }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char* n) { Init(l, 9, n, nullptr, false, 0, nullptr); }},
         {"init from values answering null", kCreateValues, standin::Fault::Null(), true, false, 0,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char* n) {
-             Init(l, 9, n, nullptr, false, 0, nullptr);
-         }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char* n) { Init(l, 9, n, nullptr, false, 0, nullptr); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -70,8 +70,8 @@ TEST_F(Owners, ListReadsFillTheOwnerOrLeaveItEmpty) {
         {"two layers", 2, [] {}, true, 2},
         {"empty list", 0, [] {}, true, 0},
         {"a count but no array", 2, [] { standin::ScriptFault(kReadLayers, standin::Fault::Null()); }, true, 0},
-        {"false with a count written", 0,
-         [] { standin::ScriptFault(kReadLayers, standin::Fault::FailWriting(7)); }, false, 0},
+        {"false with a count written", 0, [] { standin::ScriptFault(kReadLayers, standin::Fault::FailWriting(7)); },
+         false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

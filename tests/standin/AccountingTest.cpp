@@ -36,7 +36,8 @@ TEST_F(AccountingErrors, ATokenReactivatedTwiceIsAnError) {
     ASSERT_NE(token, nullptr);
     EXPECT_EQ(standin::LiveObjects().tokens, 1);
     ASSERT_EQ(standin::CallsOf(call::VOKTZarnSystem_Deactivate).size(), 1u);
-    EXPECT_EQ(standin::CallsOf(call::VOKTZarnSystem_Deactivate)[0].words.back(), reinterpret_cast<std::uintptr_t>(token));
+    EXPECT_EQ(standin::CallsOf(call::VOKTZarnSystem_Deactivate)[0].words.back(),
+              reinterpret_cast<std::uintptr_t>(token));
     VOKTZarnSystem_Reactivate(token);
     EXPECT_TRUE(standin::Errors().empty());
     EXPECT_EQ(standin::LiveObjects().tokens, 0);

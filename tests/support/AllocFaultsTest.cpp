@@ -10,7 +10,7 @@
 #include "support/AllocFaults.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#  include <sanitizer/lsan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace {

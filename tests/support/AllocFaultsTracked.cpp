@@ -71,9 +71,10 @@ void Forget(void* p) {
 void CheckNotLibrary(void* caller) {
     // In a program of the library's objects every caller is the library.
     if (allocfaults::detail::ProgramHoldsLibrary() || !allocfaults::detail::InLibrary(caller)) return;
-    std::fputs("allocfaults: libVOKTParasolid called a throwing operator new; "
-               "it must allocate through voktp::kAlloc\n",
-               stderr);
+    std::fputs(
+        "allocfaults: libVOKTParasolid called a throwing operator new; "
+        "it must allocate through voktp::kAlloc\n",
+        stderr);
     std::abort();
 }
 

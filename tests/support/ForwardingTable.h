@@ -42,8 +42,9 @@ void ExpectEachForwards(const std::vector<ForwardCase<Wrapper, Caller>>& cases, 
     enum class Answer { True, False, NullHandle };
     for (const ForwardCase<Wrapper, Caller>& c : cases) {
         for (Answer answer : {Answer::True, Answer::False, Answer::NullHandle}) {
-            SCOPED_TRACE(std::string(c.function.text()) +
-                         (answer == Answer::True ? ": true" : answer == Answer::False ? ": false" : ": null handle"));
+            SCOPED_TRACE(std::string(c.function.text()) + (answer == Answer::True    ? ": true"
+                                                           : answer == Answer::False ? ": false"
+                                                                                     : ": null handle"));
             standin::Reset();
             if (answer == Answer::NullHandle) standin::ScriptFault(create, standin::Fault::Null());
             std::unique_ptr<Wrapper> wrapper(make());
