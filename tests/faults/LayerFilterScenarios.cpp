@@ -38,13 +38,23 @@ void CheckFromValues(Run& run, int count) {
         run.Expect(!Called(run, call::VOKTopParasolidC_CreateLayerFilterObject_values), "created from unwritten slots");
 }
 
+struct FilterLifecycleKind {
+    using Wrapper = VOKTParasolidLayerFilter;
+    using Fixture = sweep::Fixture;
+    static constexpr const char* family = "layer filter";
+    static constexpr const char* what = "filter";
+    static constexpr const char* copyName = "CopyLayerFilterData";
+    static constexpr standin::CallName create = call::VOKTopParasolidC_CreateLayerFilterObject;
+    static constexpr standin::CallName copy = call::VOKTopParasolidC_CopyLayerFilterData;
+    static Wrapper& Subject(Fixture& f) { return f.filter; }
+    static void* Create() { return VOKTopParasolidC_CreateLayerFilterObject(); }
+    static void Init(Wrapper& filter) { ::Init(filter); }
+    static void Copy(Wrapper& target, const Wrapper& source) { CopyLayerFilterData(target, source); }
+};
+
 std::vector<Scenario> Lifecycle() {
     std::vector<Scenario> all;
-    all.push_back({"layer filter", "default constructor", [](Run& run) {
-                       std::optional<VOKTParasolidLayerFilter> filter;
-                       run.Op([&] { filter.emplace(); });
-                       CheckNewWrapper(run, filter, call::VOKTopParasolidC_CreateLayerFilterObject, 0);
-                   }});
+    AddSharedLifecycle<FilterLifecycleKind>(all);
     all.push_back({"layer filter", "constructor from values", [](Run& run) {
                        Fixture f;
                        std::optional<VOKTParasolidLayerFilter> filter;
@@ -56,16 +66,6 @@ std::vector<Scenario> Lifecycle() {
                        std::optional<VOKTParasolidLayerFilter> filter;
                        run.Op([&] { filter.emplace("Empty", false, VOKTParasolidLayerFilterType_Layers, 0, nullptr); });
                        CheckNewWrapper(run, filter, call::VOKTopParasolidC_CreateLayerFilterObject_values, 5);
-                   }});
-    all.push_back({"layer filter", "copy constructor", [](Run& run) {
-                       Fixture f;
-                       void* const source = f.filter.GetData();
-                       std::optional<VOKTParasolidLayerFilter> copy;
-                       run.Op([&] { copy.emplace(f.filter); });
-                       run.Expect(f.filter.GetData() == source, "the source's handle changed");
-                       CheckNewWrapper(run, copy, call::VOKTopParasolidC_CopyLayerFilterData, 2);
-                       if (copy && copy->GetData() != nullptr)
-                           run.Expect(copy->GetData() != source, "the copy shares its source's handle");
                    }});
     all.push_back({"layer filter", "destructor", [](Run& run) {
                        VOKTParasolidLayerFilter* filter = new VOKTParasolidLayerFilter();
@@ -79,43 +79,7 @@ std::vector<Scenario> Lifecycle() {
                        run.Op([&] { delete filter; });
                        run.Expect(run.OpCalls().empty(), "a release call for a filter without an object");
                    }});
-    for (bool self : {false, true}) {
-        all.push_back({"layer filter", self ? "assignment to itself" : "assignment", [self](Run& run) {
-                           Fixture f;
-                           VOKTParasolidLayerFilter target;
-                           VOKTParasolidLayerFilter& source = self ? target : f.filter;
-                           void* const held = target.GetData();
-                           void* const sourceHeld = source.GetData();
-                           VOKTParasolidLayerFilter* answered = nullptr;
-                           const bool done = run.Op([&] { answered = &(target = source); });
-                           run.Expect(target.GetData() == held && source.GetData() == sourceHeld,
-                                      "an assignment changed a handle");
-                           if (done) run.Expect(answered == &target, "the assignment answers another filter");
-                       }});
-    }
-    struct Adoption {
-        const char* name;
-        int which;  // 0: null, 1: the handle held, 2: a new handle
-    };
-    for (Adoption a : {Adoption{"SetData with null", 0}, Adoption{"SetData with the handle held", 1},
-                       Adoption{"SetData with a new handle", 2}}) {
-        all.push_back({"layer filter", a.name, [a](Run& run) {
-                           VOKTParasolidLayerFilter filter;
-                           void* const held = filter.GetData();
-                           void* const given = a.which == 0   ? nullptr
-                                               : a.which == 1 ? held
-                                                              : VOKTopParasolidC_CreateLayerFilterObject();
-                           run.Op([&] { filter.SetData(given); });
-                           run.Expect(filter.GetData() == (a.which == 2 ? given : held), "the handle held");
-                       }});
-    }
-    all.push_back({"layer filter", "Init on a filter with an object", [](Run& run) {
-                       VOKTParasolidLayerFilter filter;
-                       void* const held = filter.GetData();
-                       run.Op([&] { Init(filter); });
-                       const std::uintptr_t made = HandedOutBy(run, call::VOKTopParasolidC_CreateLayerFilterObject, 0);
-                       run.ExpectEq(W(filter.GetData()), made != 0 ? made : W(held), "the handle held");
-                   }});
+    // The private Init from values, on a filter that holds an object.
     all.push_back({"layer filter", "Init from values on a filter with an object", [](Run& run) {
                        Fixture f;
                        void* const held = f.filter.GetData();
@@ -124,14 +88,6 @@ std::vector<Scenario> Lifecycle() {
                            HandedOutBy(run, call::VOKTopParasolidC_CreateLayerFilterObject_values, 5);
                        run.ExpectEq(W(f.filter.GetData()), made != 0 ? made : W(held), "the handle held");
                        CheckFromValues(run, 2);
-                   }});
-    all.push_back({"layer filter", "CopyLayerFilterData on a filter with an object", [](Run& run) {
-                       Fixture f;
-                       VOKTParasolidLayerFilter target;
-                       void* const held = target.GetData();
-                       run.Op([&] { CopyLayerFilterData(target, f.filter); });
-                       const std::uintptr_t made = HandedOutBy(run, call::VOKTopParasolidC_CopyLayerFilterData, 2);
-                       run.ExpectEq(W(target.GetData()), made != 0 ? made : W(held), "the handle held");
                    }});
     return all;
 }

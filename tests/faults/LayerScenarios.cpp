@@ -30,28 +30,28 @@ Scenario Getter(const char* name, standin::CallName function, T before, T garbag
     return GetterScenario("layer", name, function, before, garbage, value, &Fixture::layer, call);
 }
 
+struct LayerLifecycleKind {
+    using Wrapper = VOKTParasolidLayer;
+    using Fixture = sweep::Fixture;
+    static constexpr const char* family = "layer";
+    static constexpr const char* what = "layer";
+    static constexpr const char* copyName = "CopyLayerData";
+    static constexpr standin::CallName create = call::VOKTopParasolidC_CreateLayerObject;
+    static constexpr standin::CallName copy = call::VOKTopParasolidC_CopyLayerData;
+    static Wrapper& Subject(Fixture& f) { return f.layer; }
+    static void* Create() { return VOKTopParasolidC_CreateLayerObject(); }
+    static void Init(Wrapper& layer) { ::Init(layer); }
+    static void Copy(Wrapper& target, const Wrapper& source) { CopyLayerData(target, source); }
+};
+
 std::vector<Scenario> Lifecycle() {
     std::vector<Scenario> all;
-    all.push_back({"layer", "default constructor", [](Run& run) {
-                       std::optional<VOKTParasolidLayer> layer;
-                       run.Op([&] { layer.emplace(); });
-                       CheckNewWrapper(run, layer, call::VOKTopParasolidC_CreateLayerObject, 0);
-                   }});
+    AddSharedLifecycle<LayerLifecycleKind>(all);
     all.push_back({"layer", "constructor from values", [](Run& run) {
                        Fixture f;
                        std::optional<VOKTParasolidLayer> layer;
                        run.Op([&] { layer.emplace(3, f.name, f.color, false, 3, f.entities); });
                        CheckNewWrapper(run, layer, call::VOKTopParasolidC_CreateLayerObject_values, 6);
-                   }});
-    all.push_back({"layer", "copy constructor", [](Run& run) {
-                       Fixture f;
-                       void* const source = f.layer.GetData();
-                       std::optional<VOKTParasolidLayer> copy;
-                       run.Op([&] { copy.emplace(f.layer); });
-                       run.Expect(f.layer.GetData() == source, "the source's handle changed");
-                       CheckNewWrapper(run, copy, call::VOKTopParasolidC_CopyLayerData, 2);
-                       if (copy && copy->GetData() != nullptr)
-                           run.Expect(copy->GetData() != source, "the copy shares its source's handle");
                    }});
     all.push_back({"layer", "destructor", [](Run& run) {
                        Fixture f;
@@ -66,60 +66,13 @@ std::vector<Scenario> Lifecycle() {
                        run.Op([&] { delete layer; });
                    },
                    {standin::call::VOKTopParasolidC_ReleaseLayerDataObject}});
-    for (bool self : {false, true}) {
-        all.push_back({"layer", self ? "assignment to itself" : "assignment", [self](Run& run) {
-                           Fixture f;
-                           VOKTParasolidLayer target;
-                           VOKTParasolidLayer& source = self ? target : f.layer;
-                           void* const held = target.GetData();
-                           void* const sourceHeld = source.GetData();
-                           VOKTParasolidLayer* answered = nullptr;
-                           const bool done = run.Op([&] { answered = &(target = source); });
-                           run.Expect(target.GetData() == held && source.GetData() == sourceHeld,
-                                      "an assignment changed a handle");
-                           if (done) run.Expect(answered == &target, "the assignment answers another layer");
-                       }});
-    }
-    struct Adoption {
-        const char* name;
-        int which;  // 0: null, 1: the handle held, 2: a new handle
-    };
-    for (Adoption a : {Adoption{"SetData with null", 0}, Adoption{"SetData with the handle held", 1},
-                       Adoption{"SetData with a new handle", 2}}) {
-        all.push_back({"layer", a.name, [a](Run& run) {
-                           Fixture f;
-                           void* const held = f.layer.GetData();
-                           void* const given = a.which == 0   ? nullptr
-                                               : a.which == 1 ? held
-                                                              : VOKTopParasolidC_CreateLayerObject();
-                           run.Op([&] { f.layer.SetData(given); });
-                           run.Expect(f.layer.GetData() == (a.which == 2 ? given : held), "the handle held");
-                       }});
-    }
-    // The private operations, on a layer that holds an object: a new object
-    // from the C layer takes the old one's place, a null keeps it.
-    all.push_back({"layer", "Init on a layer with an object", [](Run& run) {
-                       Fixture f;
-                       void* const held = f.layer.GetData();
-                       run.Op([&] { Init(f.layer); });
-                       const std::uintptr_t made = HandedOutBy(run, call::VOKTopParasolidC_CreateLayerObject, 0);
-                       run.ExpectEq(W(f.layer.GetData()), made != 0 ? made : W(held), "the handle held");
-                   }});
+    // The private Init from values, on a layer that holds an object.
     all.push_back({"layer", "Init from values on a layer with an object", [](Run& run) {
                        Fixture f;
                        void* const held = f.layer.GetData();
                        run.Op([&] { Init(f.layer, 1, f.name, f.color, false, 2, f.entities); });
                        const std::uintptr_t made = HandedOutBy(run, call::VOKTopParasolidC_CreateLayerObject_values, 6);
                        run.ExpectEq(W(f.layer.GetData()), made != 0 ? made : W(held), "the handle held");
-                   }});
-    all.push_back({"layer", "CopyLayerData on a layer with an object", [](Run& run) {
-                       Fixture f;
-                       VOKTParasolidLayer target;
-                       void* const held = target.GetData();
-                       run.Op([&] { CopyLayerData(target, f.layer); });
-                       // In place, the C layer leaves the variable as it was and notes nothing.
-                       const std::uintptr_t made = HandedOutBy(run, call::VOKTopParasolidC_CopyLayerData, 2);
-                       run.ExpectEq(W(target.GetData()), made != 0 ? made : W(held), "the handle held");
                    }});
     return all;
 }

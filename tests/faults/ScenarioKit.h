@@ -90,6 +90,90 @@ void CheckNewWrapper(Run& run, const std::optional<Wrapper>& wrapper, standin::C
     run.ExpectEq(W(wrapper->GetData()), HandedOutBy(run, function, received), "the new wrapper's handle");
 }
 
+// The lifecycle scenarios that layers and layer filters share: the default
+// and the copy constructor, assignment (to itself too), SetData with null, with the handle held and with a new handle,
+// and the private Init and Copy on a wrapper that holds an object. A Kind says
+// what they need:
+//
+//   struct Kind {
+//       using Wrapper = ...;
+//       using Fixture = ...;                        // holds a wrapper with an object
+//       static constexpr const char* family = ...;  // the scenarios' family
+//       static constexpr const char* what = ...;    // "layer", "filter"
+//       static constexpr const char* copyName = ...;
+//       static constexpr standin::CallName create = ..., copy = ...;
+//       static Wrapper& Subject(Fixture&);
+//       static void* Create();                      // a new handle from the C layer
+//       static void Init(Wrapper&);
+//       static void Copy(Wrapper& target, const Wrapper& source);
+//   };
+template <class Kind>
+void AddSharedLifecycle(std::vector<Scenario>& all) {
+    using Wrapper = typename Kind::Wrapper;
+    using Fixture = typename Kind::Fixture;
+    const std::string what = Kind::what;
+    all.push_back({Kind::family, "default constructor", [](Run& run) {
+                       std::optional<Wrapper> wrapper;
+                       run.Op([&] { wrapper.emplace(); });
+                       CheckNewWrapper(run, wrapper, Kind::create, 0);
+                   }});
+    all.push_back({Kind::family, "copy constructor", [](Run& run) {
+                       Fixture f;
+                       void* const source = Kind::Subject(f).GetData();
+                       std::optional<Wrapper> copy;
+                       run.Op([&] { copy.emplace(Kind::Subject(f)); });
+                       run.Expect(Kind::Subject(f).GetData() == source, "the source's handle changed");
+                       CheckNewWrapper(run, copy, Kind::copy, 2);
+                       if (copy && copy->GetData() != nullptr)
+                           run.Expect(copy->GetData() != source, "the copy shares its source's handle");
+                   }});
+    for (bool self : {false, true}) {
+        all.push_back({Kind::family, self ? "assignment to itself" : "assignment", [self, what](Run& run) {
+                           Fixture f;
+                           Wrapper target;
+                           Wrapper& source = self ? target : Kind::Subject(f);
+                           void* const held = target.GetData();
+                           void* const sourceHeld = source.GetData();
+                           Wrapper* answered = nullptr;
+                           const bool done = run.Op([&] { answered = &(target = source); });
+                           run.Expect(target.GetData() == held && source.GetData() == sourceHeld,
+                                      "an assignment changed a handle");
+                           if (done) run.Expect(answered == &target, "the assignment answers another " + what);
+                       }});
+    }
+    struct Adoption {
+        const char* name;
+        int which;  // 0: null, 1: the handle held, 2: a new handle
+    };
+    for (Adoption a : {Adoption{"SetData with null", 0}, Adoption{"SetData with the handle held", 1},
+                       Adoption{"SetData with a new handle", 2}}) {
+        all.push_back({Kind::family, a.name, [a](Run& run) {
+                           Wrapper wrapper;
+                           void* const held = wrapper.GetData();
+                           void* const given = a.which == 0 ? nullptr : a.which == 1 ? held : Kind::Create();
+                           run.Op([&] { wrapper.SetData(given); });
+                           run.Expect(wrapper.GetData() == (a.which == 2 ? given : held), "the handle held");
+                       }});
+    }
+    // A new object from the C layer takes the old one's place, a null keeps
+    // it; a copy in place leaves the variable as it was and notes nothing.
+    all.push_back({Kind::family, "Init on a " + what + " with an object", [](Run& run) {
+                       Wrapper wrapper;
+                       void* const held = wrapper.GetData();
+                       run.Op([&] { Kind::Init(wrapper); });
+                       const std::uintptr_t made = HandedOutBy(run, Kind::create, 0);
+                       run.ExpectEq(W(wrapper.GetData()), made != 0 ? made : W(held), "the handle held");
+                   }});
+    all.push_back({Kind::family, std::string(Kind::copyName) + " on a " + what + " with an object", [](Run& run) {
+                       Fixture f;
+                       Wrapper target;
+                       void* const held = target.GetData();
+                       run.Op([&] { Kind::Copy(target, Kind::Subject(f)); });
+                       const std::uintptr_t made = HandedOutBy(run, Kind::copy, 2);
+                       run.ExpectEq(W(target.GetData()), made != 0 ? made : W(held), "the handle held");
+                   }});
+}
+
 // The host's own combination of two codes (VOKTResult::operator&=).
 long Combined(long host, long copy);
 
