@@ -13,8 +13,9 @@
 //   frees the array alone.
 // - A list getter writes a count and an array of handles: each non-null handle
 //   becomes the caller's, the array stays the C layer's.
-// - The release functions (objects, strings, arrays) never throw; any other
-//   function may throw a host exception.
+// - Any function may throw a host exception. A release (of an object, a
+//   string or an array) throws only after its work, and never while an
+//   exception passes.
 #ifndef VOKTOPPARASOLIDC_H
 #define VOKTOPPARASOLIDC_H
 

@@ -107,7 +107,7 @@ TEST_F(DocumentAllocFailure, ACopyTakesWhatItCouldAllocate) {
 
 // A target without a record has nothing to give up: it takes a copy of the
 // source's list, and one assigned to itself stays absent.
-TEST_F(AllocFailure, ATargetWithoutItsRecordTakesTheSourcesList) {
+TEST_F(DocumentAllocFailure, ATargetWithoutItsRecordTakesTheSourcesList) {
     allocfaults::FailNth(1);
     VOKTParasolidDocument target;
     allocfaults::FailNth(1);

@@ -14,15 +14,7 @@ namespace {
 
 using DocumentLifecycle = HostTest;
 
-const char* const kBase = "VOKTDocument::VOKTDocument";
-const char* const kBaseGone = "VOKTDocument::~VOKTDocument";
-const char* const kOpen = "VOKTZarnSystem_Deactivate";
-const char* const kClose = "VOKTZarnSystem_Reactivate";
-const char* const kBind = "VOKTCDocument_SetNativeData";
-const char* const kAsk = "VOKTCDocument_GetNativeData";
-const char* const kValue = standin::call::VOKTValue_Constructor;
-const char* const kTypeGiven = standin::call::VOKTObject_SetData;
-const char* const kValueGone = standin::call::VOKTValue_Destructor;
+constexpr standin::CallName kTypeGiven = standin::call::VOKTObject_SetData;
 
 // The lists one after the other.
 Names Then(std::initializer_list<Names> parts) {
@@ -39,7 +31,7 @@ TEST_F(DocumentLifecycle, DefaultConstructorBuildsTheBaseAndAnEmptyListInOneBrac
 
     EXPECT_EQ(CallNames(), (Names{kBase, kOpen, kClose}));
     standin::Call base = standin::CallsOf(kBase).at(0);
-    EXPECT_EQ(base.texts, (Names{"Parasolid", "ZEMBMILPart"}));
+    EXPECT_EQ(base.texts, (std::vector<std::string>{"Parasolid", "ZEMBMILPart"}));
     EXPECT_EQ(base.words.at(0), 0u) << "the reserved pointer is null";
     ExpectOneBracket();
 
@@ -79,7 +71,7 @@ TEST_P(ConstructorFromTags, CopiesTheTagsAndBindsTheDocumentsOwnRecord) {
     standin::Call bind = standin::CallsOf(kBind).at(0);
     EXPECT_EQ(bind.words.at(0), reinterpret_cast<std::uintptr_t>(document.GetData()));
     EXPECT_EQ(bind.words.at(1), reinterpret_cast<std::uintptr_t>(list));
-    EXPECT_EQ(bind.texts, Names{"ZEMBMILPart"});
+    EXPECT_EQ(bind.texts, std::vector<std::string>{"ZEMBMILPart"});
     EXPECT_EQ(standin::BoundRecord(document.GetData()), list);
 }
 
@@ -127,7 +119,7 @@ TEST_F(DocumentLifecycle, ABindingFailureIsIgnored) {
 // reaches the caller. The fixture sees any token or host object left.
 struct ThrowInConstructor {
     const char* name;
-    const char* thrower;
+    standin::CallName thrower;
     int occurrence;
     std::function<void()> construct;
     Names journal;
@@ -341,7 +333,7 @@ TEST_F(DocumentLifecycle, ARecordBoundToAHostDocumentNoLongerHeldIsLeftToTheHost
 // answers tell, the record is freed (the sanitizers see a leak otherwise).
 struct UnbindingFault {
     const char* name;
-    const char* function;  // the query or the binding call
+    standin::CallName function;  // the query or the binding call
     standin::Fault fault;
     bool left;
 };

@@ -5,6 +5,7 @@
 
 #include "Invariants.h"
 #include "ScenarioKit.h"
+#include "support/DocumentCalls.h"
 #include "VOKTop.h"
 
 #if defined(VOKTP_ALLOC_FAULTS)
@@ -14,13 +15,6 @@
 namespace sweep {
 namespace {
 
-const char* const kValid = "VOKTObject::IsValid";
-const char* const kOpen = "VOKTZarnSystem_Deactivate";
-const char* const kBind = "VOKTCDocument_SetNativeData";
-const char* const kAsk = "VOKTCDocument_GetNativeData";
-const char* const kDetach = "VOKTCDocument_DetachNativeData";
-const char* const kTypeText = "VOKTValue::operator const char*";
-const char* const kVisu = "VOKTCParasolidDocumentVisuData_GetVisualizationData";
 const char* const kNativeType = "ZEMBMILPart";
 const int kTags[] = {7, 8, 9};
 const std::vector<int> kTagList(kTags, kTags + 3);
@@ -28,7 +22,7 @@ const std::vector<int> kTagList(kTags, kTags + 3);
 bool Succeeds(long code) { return VOKTResult(code).IsSuccess(); }
 
 // The code a long host function answered: the injected one, or its own.
-long AnsweredBy(const Run& run, const char* function, long own) {
+long AnsweredBy(const Run& run, standin::CallName function, long own) {
     if (run.Fails(function) || run.FaultAt(function, standin::FaultKind::Code)) return run.CodeAt(function);
     if (run.Nulls(function)) return ResultSuccess;
     return own;
@@ -162,7 +156,7 @@ std::vector<Scenario> Lifecycle() {
     // A destructor cannot pass a host exception on: its base's is noexcept.
     // Its host calls (the bracket and the unbinding of its own record) are
     // taken not to throw.
-    const std::vector<std::string> destructorCalls = {kOpen,
+    const std::vector<standin::CallName> destructorCalls = {kOpen,
                                                       kAsk,
                                                       standin::call::VOKTValue_Constructor,
                                                       standin::call::VOKTObject_SetData,
@@ -236,11 +230,11 @@ Scenario GetParts(const PartsCase& c, std::function<VOKTParasolidDocument*()> ma
                 }
                 const long host = AnsweredBy(run, kAsk, c.ownCode);
                 const bool record = c.bound && !run.Fails(kAsk) && !run.Nulls(kAsk);
-                const bool copied = Succeeds(host) && record && c.typeMatches && !run.Nulls(kTypeText) &&
+                const bool copied = Succeeds(host) && record && c.typeMatches && !run.Nulls(kValueText) &&
                                     !c.hostTags.empty() && !run.AllocationFailed(1);
                 run.ExpectCode(result, Succeeds(host) ? Combined(host, copied ? ResultSuccess : ResultFailure) : host,
                                "result");
-                run.Expect(Called(run, "VOKTValue::VOKTValue") && Called(run, "VOKTObject::SetData"),
+                run.Expect(Called(run, standin::call::VOKTValue_Constructor) && Called(run, standin::call::VOKTObject_SetData),
                            "the type handle went to no VOKTValue");
                 if (copied) {
                     run.Expect(count == static_cast<int>(c.hostTags.size()) && tags == ListOf(*document)->tags,
@@ -331,7 +325,7 @@ std::vector<Scenario> Queries() {
                        run.ExpectCode(result, AnsweredBy(run, kVisu, ResultSuccess), "result");
                        const bool handle = !run.Fails(kVisu) && !run.Nulls(kVisu);
                        run.ExpectEq(standin::VisuText(visu), std::string(handle ? "wire frame" : ""), "the data");
-                       std::vector<standin::Call> assigned = CallsIn(run, call::VOKTopVisuData_Assign);
+                       std::vector<standin::Call> assigned = CallsIn(run, kAssignVisu);
                        run.Expect(assigned.size() == 1 && assigned[0].words.at(0) == W(&visu),
                                   "the caller's data was not assigned once");
                    }});

@@ -8,6 +8,8 @@
 #include "VOKTopParasolidC.h"
 #include "support/HostTest.h"
 
+namespace call = standin::call;
+
 namespace {
 
 class Faults : public HostTest {};
@@ -21,7 +23,7 @@ long Detach(void* doc) { return VOKTCDocument_DetachNativeData(doc); }
 TEST_F(Faults, OccurrenceCountsCallsOfThatNameOnly) {
     Doc doc;
     void* h = doc.GetData();
-    standin::ScriptFault("VOKTCDocument_DetachNativeData", standin::Fault::Fail(0x01000007), 3);
+    standin::ScriptFault(call::VOKTCDocument_DetachNativeData, standin::Fault::Fail(0x01000007), 3);
     EXPECT_EQ(Detach(h), 0);
     VOKTCDocument_SetNativeData(h, nullptr, "X");  // another name does not count
     EXPECT_EQ(Detach(h), 0);
@@ -33,9 +35,9 @@ TEST_F(Faults, OccurrenceCountsCallsOfThatNameOnly) {
 TEST_F(Faults, InjectedBeatsScriptedBeatsAlways) {
     Doc doc;  // position 0
     void* h = doc.GetData();
-    standin::ScriptAlways("VOKTCDocument_DetachNativeData", standin::Fault::Fail(0x01000011));
-    standin::ScriptFault("VOKTCDocument_DetachNativeData", standin::Fault::Fail(0x01000022), 1);
-    standin::ScriptFault("VOKTCDocument_DetachNativeData", standin::Fault::Fail(0x01000044), 2);
+    standin::ScriptAlways(call::VOKTCDocument_DetachNativeData, standin::Fault::Fail(0x01000011));
+    standin::ScriptFault(call::VOKTCDocument_DetachNativeData, standin::Fault::Fail(0x01000022), 1);
+    standin::ScriptFault(call::VOKTCDocument_DetachNativeData, standin::Fault::Fail(0x01000044), 2);
     standin::InjectAtCall(1, standin::Fault::Fail(0x01000033));
     EXPECT_EQ(Detach(h), 0x01000033) << "injected at position 1";
     EXPECT_EQ(Detach(h), 0x01000044) << "the first script was counted by the injected call";
@@ -63,7 +65,7 @@ TEST_F(Faults, ThrowReachesTheTestProgramAsTheThrownObject) {
     EXPECT_EQ(token, nullptr) << "a throw comes before any work";
     EXPECT_EQ(standin::ThrowCount(), 1u);
 
-    standin::ScriptFault("VOKTValue::VOKTValue", standin::Fault::Throw(8));
+    standin::ScriptFault(call::VOKTValue_Constructor, standin::Fault::Throw(8));
     ExpectHostThrow([] { VOKTValue v; }, 8);
 }
 
@@ -75,7 +77,15 @@ TEST_F(Faults, ACopyOfTheExceptionShowsAsAnotherAddress) {
     EXPECT_NE(standin::LastThrownAddress(), static_cast<const void*>(&copy));
 }
 
-TEST_F(Faults, ReleasesDropThrowFaults) {
+// Reactivate and the C layer's releases, which the library makes as
+// ordinary calls, throw after their work unless an exception is passing, as
+// from a destructor during unwinding.
+TEST_F(Faults, ReleasesThrowOnlyWhereNoExceptionIsPassing) {
+
+    struct Unwinding {
+        void* token;
+        ~Unwinding() { VOKTZarnSystem_Reactivate(token); }
+    };
     void* token = nullptr;
     VOKTZarnSystem_Deactivate(&token);
     standin::ScriptAlways(standin::call::VOKTZarnSystem_Reactivate, standin::Fault::Throw(9));
@@ -99,7 +109,7 @@ TEST_F(Faults, ReleasesDropThrowFaults) {
 
 TEST_F(Faults, FastModeJournalsAndArmsNothing) {
     standin::SetFastMode(true);
-    standin::ScriptAlways("VOKTCDocument_DetachNativeData", standin::Fault::Throw());
+    standin::ScriptAlways(call::VOKTCDocument_DetachNativeData, standin::Fault::Throw());
     {
         Doc doc;
         EXPECT_EQ(Detach(doc.GetData()), 0);
