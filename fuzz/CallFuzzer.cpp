@@ -516,7 +516,7 @@ void CheckWorld(World& world, const std::vector<standin::Call>& journal) {
     for (const std::string& f : sweep::HostFindings(expected)) Broken(f);
     std::vector<const PartTagList*> owned;
     for (int d = 0; d < kDocuments; ++d) {
-        if (world.documents[d]) owned.push_back(sweep::ListOf(*world.documents[d]));
+        if (world.documents[d]) owned.push_back(ListOf(*world.documents[d]));
         for (const HandedTags& h : world.handed[d])
             Require(std::vector<int>(h.tags, h.tags + h.values.size()) == h.values, "handed-out part tags changed");
     }

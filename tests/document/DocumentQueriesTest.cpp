@@ -13,7 +13,7 @@ namespace {
 
 const int kTags[] = {7, 8, 9};
 const int kSentinel[] = {-1};
-const long kHostWarning = 5;          // a success code of the host's that is not 0
+const long kHostWarning = 5;  // a success code of the host's that is not 0
 
 // ---- GetParts --------------------------------------------------------------
 
@@ -76,14 +76,17 @@ TEST_P(GetParts, AnswersAsTheHostAndTheListSay) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, GetParts,
     ::testing::Values(
-        PartsCase{"NotValid", false, [](VOKTParasolidDocument& d) {
+        PartsCase{"NotValid", false,
+                  [](VOKTParasolidDocument& d) {
                       Bind(d, 2, "ZEMBMILPart");
                       standin::ScriptFault(kValid, standin::Fault::Fail());
                   },
                   ResultInvalidObject, 0, Handed::Untouched, kInvalid},
         PartsCase{"ListHoldsTags", true, [](VOKTParasolidDocument&) {}, ResultSuccess, 3, Handed::Own, kFromList},
-        PartsCase{"NothingBound", false, [](VOKTParasolidDocument&) {}, standin::code::NoNativeData, 0, Handed::Null, kAskedFailed},
-        PartsCase{"HostFails", false, [](VOKTParasolidDocument& d) {
+        PartsCase{"NothingBound", false, [](VOKTParasolidDocument&) {}, standin::code::NoNativeData, 0, Handed::Null,
+                  kAskedFailed},
+        PartsCase{"HostFails", false,
+                  [](VOKTParasolidDocument& d) {
                       Bind(d, 2, "ZEMBMILPart");
                       standin::ScriptFault(kAsk, standin::Fault::Fail(0x01000007));
                   },
@@ -96,21 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
                   Handed::Null, kAskedRead},
         PartsCase{"EmptyType", false, [](VOKTParasolidDocument& d) { Bind(d, 2, ""); }, ResultFailure, 0, Handed::Null,
                   kAskedRead},
-        PartsCase{"ValueWithoutText", false, [](VOKTParasolidDocument& d) {
+        PartsCase{"ValueWithoutText", false,
+                  [](VOKTParasolidDocument& d) {
                       Bind(d, 2, "ZEMBMILPart");
                       standin::ScriptFault(kValueText, standin::Fault::Null());
                   },
                   ResultFailure, 0, Handed::Null, kAskedRead},
-        PartsCase{"NullRecord", false, [](VOKTParasolidDocument&) { standin::ScriptFault(kAsk, standin::Fault::Null()); },
-                  ResultFailure, 0, Handed::Null, kAskedRead},
+        PartsCase{"NullRecord", false,
+                  [](VOKTParasolidDocument&) { standin::ScriptFault(kAsk, standin::Fault::Null()); }, ResultFailure, 0,
+                  Handed::Null, kAskedRead},
         // A count of 0 with a tag pointer all the same: nothing is copied.
-        PartsCase{"ZeroCount", false, [](VOKTParasolidDocument& d) {
+        PartsCase{"ZeroCount", false,
+                  [](VOKTParasolidDocument& d) {
                       Bind(d, 0, "ZEMBMILPart");
                       EXPECT_NE(standin::BoundHostTags(d.GetData()), nullptr);
                   },
                   ResultFailure, 0, Handed::Null, kAskedRead},
-        PartsCase{"NegativeCount", false, [](VOKTParasolidDocument& d) { Bind(d, -3, "ZEMBMILPart"); }, ResultFailure, 0,
-                  Handed::Null, kAskedRead},
+        PartsCase{"NegativeCount", false, [](VOKTParasolidDocument& d) { Bind(d, -3, "ZEMBMILPart"); }, ResultFailure,
+                  0, Handed::Null, kAskedRead},
         PartsCase{"CountWithoutTags", false,
                   [](VOKTParasolidDocument& d) {
                       static const struct {
@@ -123,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ResultFailure, 0, Handed::Null, kAskedRead},
         PartsCase{"Copied", false, [](VOKTParasolidDocument& d) { Bind(d, 2, "ZEMBMILPart"); }, ResultSuccess, 2,
                   Handed::Own, kAskedRead},
-        PartsCase{"CopiedAfterAWarning", false, [](VOKTParasolidDocument& d) {
+        PartsCase{"CopiedAfterAWarning", false,
+                  [](VOKTParasolidDocument& d) {
                       Bind(d, 3, "ZEMBMILPart");
                       standin::ScriptFault(kAsk, standin::Fault::Code(kHostWarning));
                   },
@@ -226,7 +233,8 @@ TEST_F(DocumentQueries, DetachEntitiesPassesTheHostsCodeAndEmptiesTheListEitherW
         // The host kept its data when it failed to detach: it is copied anew.
         int again = 0;
         const int* againTags = nullptr;
-        EXPECT_EQ(document.GetParts(again, againTags).GetCode(), code == 0 ? standin::code::NoNativeData : ResultSuccess);
+        EXPECT_EQ(document.GetParts(again, againTags).GetCode(),
+                  code == 0 ? standin::code::NoNativeData : ResultSuccess);
         EXPECT_EQ(standin::CallCount(kAsk), 1u);
         EXPECT_EQ(again, code == 0 ? 0 : 3);
     }

@@ -157,11 +157,11 @@ std::vector<Scenario> Lifecycle() {
     // Its host calls (the bracket and the unbinding of its own record) are
     // taken not to throw.
     const std::vector<standin::CallName> destructorCalls = {kOpen,
-                                                      kAsk,
-                                                      standin::call::VOKTValue_Constructor,
-                                                      standin::call::VOKTObject_SetData,
-                                                      kBind,
-                                                      standin::call::VOKTZarnSystem_Reactivate};
+                                                            kAsk,
+                                                            standin::call::VOKTValue_Constructor,
+                                                            standin::call::VOKTObject_SetData,
+                                                            kBind,
+                                                            standin::call::VOKTZarnSystem_Reactivate};
     // The destructor of a document whose record a copy's host document
     // still holds: afterwards the copy reads that host document safely.
     all.push_back({"document", "destructor", [](Run& run) {
@@ -234,8 +234,9 @@ Scenario GetParts(const PartsCase& c, std::function<VOKTParasolidDocument*()> ma
                                     !c.hostTags.empty() && !run.AllocationFailed(1);
                 run.ExpectCode(result, Succeeds(host) ? Combined(host, copied ? ResultSuccess : ResultFailure) : host,
                                "result");
-                run.Expect(Called(run, standin::call::VOKTValue_Constructor) && Called(run, standin::call::VOKTObject_SetData),
-                           "the type handle went to no VOKTValue");
+                run.Expect(
+                    Called(run, standin::call::VOKTValue_Constructor) && Called(run, standin::call::VOKTObject_SetData),
+                    "the type handle went to no VOKTValue");
                 if (copied) {
                     run.Expect(count == static_cast<int>(c.hostTags.size()) && tags == ListOf(*document)->tags,
                                "the out-parameters are not the list's");
@@ -259,9 +260,9 @@ std::vector<Scenario> Queries() {
     all.push_back(GetParts({"GetParts asking the host", bind(kNativeType), ResultSuccess, true, true, {21, 22}}, empty));
     all.push_back(GetParts({"GetParts of another type", bind("zembmilpart"), ResultSuccess, true, false, {21, 22}},
                            empty));
-    all.push_back(GetParts({"GetParts with nothing bound", [](VOKTParasolidDocument&) {}, standin::code::NoNativeData, false,
-                            false, {}},
-                           empty));
+    all.push_back(GetParts(
+        {"GetParts with nothing bound", [](VOKTParasolidDocument&) {}, standin::code::NoNativeData, false, false, {}},
+        empty));
     all.push_back(GetParts({"GetParts of a filled list", [](VOKTParasolidDocument&) {}, ResultSuccess, false, false,
                             {}},
                            filled));

@@ -95,9 +95,11 @@ const std::map<standin::CallName, unsigned>& Menu() {
         {standin::call::VOKTopParasolidC_ReleaseLayerObjectArray, kThrows},
         {standin::call::VOKTopParasolidC_CreateLayerFilterObjectArray, kNull | kThrows},
         {standin::call::VOKTopParasolidC_ReleaseLayerFilterObjectArray, kThrows},
-        {standin::call::VOKTopParasolidC_GetParasolidLayers, kFail | kFailWriting | kNull | kNullEntries | kCounts | kThrows},
+        {standin::call::VOKTopParasolidC_GetParasolidLayers,
+         kFail | kFailWriting | kNull | kNullEntries | kCounts | kThrows},
         {standin::call::VOKTopParasolidC_SetParasolidLayer, kFail | kSwapsArray | kThrows},
-        {standin::call::VOKTopParasolidC_GetParasolidLayerFilters, kFail | kFailWriting | kNull | kNullEntries | kCounts | kThrows},
+        {standin::call::VOKTopParasolidC_GetParasolidLayerFilters,
+         kFail | kFailWriting | kNull | kNullEntries | kCounts | kThrows},
         {standin::call::VOKTopParasolidC_SetParasolidLayerFilters, kFail | kSwapsArray | kThrows},
         // VOKTopParasolidC: visualization (a long answer; a Fail writes no handle)
         {standin::call::VOKTCParasolidDocumentVisuData_GetVisualizationData, kFail | kNull | kCodes | kThrows},

@@ -59,7 +59,9 @@ std::vector<Scenario> Lifecycle() {
                        run.Op([&] { delete layer; });
                    },
                    {standin::call::VOKTopParasolidC_ReleaseLayerDataObject}});
-    all.push_back({"layer", "destructor of a layer without an object", [](Run& run) {
+    all.push_back({"layer",
+                   "destructor of a layer without an object",
+                   [](Run& run) {
                        standin::ScriptFault(call::VOKTopParasolidC_CreateLayerObject, standin::Fault::Null());
                        VOKTParasolidLayer* layer = new VOKTParasolidLayer();
                        standin::ClearScripts();

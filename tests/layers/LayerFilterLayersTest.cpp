@@ -44,7 +44,7 @@ std::vector<int> LayerIds(const VOKTParasolidLayerFilter& filter) {
 // Two ways in for several layers: the constructor from values and SetLayers.
 struct Way {
     const char* label;
-    standin::CallName user;   // the C-layer call that the temporary array serves
+    standin::CallName user;  // the C-layer call that the temporary array serves
     std::size_t slot;   // where that call receives the array
     // Runs it on filter (SetLayers) or makes filter anew (constructor).
     VOKTResult (*run)(std::unique_ptr<VOKTParasolidLayerFilter>& filter, int count, VOKTParasolidLayer** layers);
@@ -207,7 +207,8 @@ TEST_F(LayerFilterLayers, GetLayerAtHandsOutANewLayerHoldingTheHandedOutObject) 
     EXPECT_EQ(W(layer->GetData()), HandedOut(get));
     // The new layer's own empty object made way for the handed-out one.
     EXPECT_EQ(Released(standin::call::VOKTopParasolidC_ReleaseLayerDataObject),
-              std::vector<std::uintptr_t>{HandedOut(standin::CallsOf(standin::call::VOKTopParasolidC_CreateLayerObject).at(0))});
+              std::vector<std::uintptr_t>{
+                  HandedOut(standin::CallsOf(standin::call::VOKTopParasolidC_CreateLayerObject).at(0))});
     int id = 0;
     EXPECT_EQ(layer->GetLayerId(id).GetCode(), ResultSuccess);
     EXPECT_EQ(id, 2);
@@ -227,7 +228,8 @@ TEST_F(LayerFilterLayers, GetLayerAtWithoutAHandleGivesAFreshLayerOfItsOwn) {
     VOKTParasolidLayer* layer = nullptr;
     EXPECT_EQ(filter.GetLayerAt(0, layer).GetCode(), ResultSuccess);
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(W(layer->GetData()), HandedOut(standin::CallsOf(standin::call::VOKTopParasolidC_CreateLayerObject).at(0)));
+    EXPECT_EQ(W(layer->GetData()),
+              HandedOut(standin::CallsOf(standin::call::VOKTopParasolidC_CreateLayerObject).at(0)));
     EXPECT_EQ(standin::CallCount(standin::call::VOKTopParasolidC_ReleaseLayerDataObject), 0u);
     delete layer;
 }

@@ -81,7 +81,6 @@ TEST_F(Faults, ACopyOfTheExceptionShowsAsAnotherAddress) {
 // ordinary calls, throw after their work unless an exception is passing, as
 // from a destructor during unwinding.
 TEST_F(Faults, ReleasesThrowOnlyWhereNoExceptionIsPassing) {
-
     struct Unwinding {
         void* token;
         ~Unwinding() { VOKTZarnSystem_Reactivate(token); }
