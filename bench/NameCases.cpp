@@ -29,50 +29,34 @@ std::basic_string<unsigned short> WideName(int length) {
     return name;
 }
 
-class NarrowNameRead : public Operation {
+std::basic_string<char> Name(char, int length) { return NarrowName(length); }
+std::basic_string<unsigned short> Name(unsigned short, int length) { return WideName(length); }
+
+std::size_t Length(const char* text) { return std::strlen(text); }
+// No library function counts 16-bit units here: a loop, as a caller writes it.
+std::size_t Length(const unsigned short* text) {
+    std::size_t length = 0;
+    while (text[length] != 0) ++length;
+    return length;
+}
+
+template <class Unit>
+class NameRead : public Operation {
 public:
-    explicit NarrowNameRead(int length) { (void)layer_.SetLayerName(NarrowName(length).c_str()); }
+    explicit NameRead(int length) { (void)layer_.SetLayerName(Name(Unit(), length).c_str()); }
     void Wrapper() override {
-        char* name = nullptr;
+        Unit* name = nullptr;
         VOKTResult result = layer_.GetLayerName(name);
         Keep(result);
         Keep(name);
         delete[] name;
     }
     void Direct() override {
-        char* text = nullptr;
+        Unit* text = nullptr;
         if (!VOKTopParasolidC_GetLayerName(handle_, text) || text == nullptr) return;
-        std::size_t length = std::strlen(text);
-        char* name = new char[length + 1];
-        std::memcpy(name, text, length + 1);
-        VOKTopParasolidC_ReleaseCharData(text);
-        Keep(name);
-        delete[] name;
-    }
-
-private:
-    VOKTParasolidLayer layer_;
-    void* handle_ = layer_.GetData();
-};
-
-class WideNameRead : public Operation {
-public:
-    explicit WideNameRead(int length) { (void)layer_.SetLayerName(WideName(length).c_str()); }
-    void Wrapper() override {
-        unsigned short* name = nullptr;
-        VOKTResult result = layer_.GetLayerName(name);
-        Keep(result);
-        Keep(name);
-        delete[] name;
-    }
-    // No library function counts 16-bit units here: a loop, as a caller writes it.
-    void Direct() override {
-        unsigned short* text = nullptr;
-        if (!VOKTopParasolidC_GetLayerName(handle_, text) || text == nullptr) return;
-        std::size_t length = 0;
-        while (text[length] != 0) ++length;
-        unsigned short* name = new unsigned short[length + 1];
-        std::memcpy(name, text, (length + 1) * sizeof(unsigned short));
+        std::size_t length = Length(text);
+        Unit* name = new Unit[length + 1];
+        std::memcpy(name, text, (length + 1) * sizeof(Unit));
         VOKTopParasolidC_ReleaseCharData(text);
         Keep(name);
         delete[] name;
@@ -89,9 +73,9 @@ void AddNameCases(std::vector<Case>& cases) {
     for (int length : {8, 64, 4096}) {
         std::string suffix = "/" + std::to_string(length);
         cases.push_back({Group::Name, "GetLayerName/narrow" + suffix, 0,
-                         [length] { return std::unique_ptr<Operation>(new NarrowNameRead(length)); }});
+                         [length] { return std::unique_ptr<Operation>(new NameRead<char>(length)); }});
         cases.push_back({Group::Name, "GetLayerName/u16" + suffix, 0,
-                         [length] { return std::unique_ptr<Operation>(new WideNameRead(length)); }});
+                         [length] { return std::unique_ptr<Operation>(new NameRead<unsigned short>(length)); }});
     }
 }
 

@@ -11,31 +11,8 @@ namespace {
 
 const int kTags[3] = {7, 8, 9};
 
-class FilledParts : public Operation {
-public:
-    void Wrapper() override {
-        int count = 0;
-        const int* tags = nullptr;
-        VOKTResult result = document_.GetParts(count, tags);
-        Keep(result);
-        Keep(count);
-        Keep(tags);
-    }
-    // The host work that the library does for a filled list: the validity
-    // check and the bracket.
-    void Direct() override {
-        bool valid = document_.IsValid();
-        Keep(valid);
-        void* token = nullptr;
-        VOKTZarnSystem_Deactivate(&token);
-        VOKTZarnSystem_Reactivate(token);
-    }
-
-private:
-    VOKTParasolidDocument document_{3, kTags};
-};
-
-class EmptyParts : public Operation {
+// GetParts through the library, on the document of the case.
+class PartsRead : public Operation {
 public:
     void Wrapper() override {
         int count = -1;
@@ -45,6 +22,30 @@ public:
         Keep(count);
         Keep(tags);
     }
+
+protected:
+    PartsRead() = default;
+    PartsRead(int count, const int* tags) : document_(count, tags) {}
+
+    VOKTParasolidDocument document_;
+};
+
+class FilledParts : public PartsRead {
+public:
+    FilledParts() : PartsRead(3, kTags) {}
+    // The host work that the library does for a filled list: the validity
+    // check and the bracket.
+    void Direct() override {
+        bool valid = document_.IsValid();
+        Keep(valid);
+        void* token = nullptr;
+        VOKTZarnSystem_Deactivate(&token);
+        VOKTZarnSystem_Reactivate(token);
+    }
+};
+
+class EmptyParts : public PartsRead {
+public:
     // The same host work for an empty list: the validity check, the bracket,
     // the native data and a value for its type handle.
     void Direct() override {
@@ -66,9 +67,6 @@ public:
         }
         VOKTZarnSystem_Reactivate(token);
     }
-
-private:
-    VOKTParasolidDocument document_;
 };
 
 }  // namespace

@@ -112,6 +112,13 @@ std::string Describe(const std::vector<std::string>& calls) {
     return text;
 }
 
+// The journal's call names, as text.
+std::vector<std::string> JournalTexts() {
+    std::vector<std::string> texts;
+    for (standin::CallName name : standin::JournalNames()) texts.push_back(name.text());
+    return texts;
+}
+
 std::map<std::string, std::size_t> Tally(const std::vector<std::string>& calls) {
     std::map<std::string, std::size_t> counts;
     for (const std::string& call : calls) ++counts[call];
@@ -125,11 +132,11 @@ void ProbeHostCalls(const bench::Case& c) {
         std::unique_ptr<bench::Operation> op = c.make();
         standin::ClearJournal();
         op->Wrapper();
-        std::vector<std::string> wrapper = standin::JournalNames();
+        std::vector<std::string> wrapper = JournalTexts();
         op->Tidy();
         standin::ClearJournal();
         op->Direct();
-        std::vector<std::string> direct = standin::JournalNames();
+        std::vector<std::string> direct = JournalTexts();
         op->Tidy();
         Print(c.name, "hostCalls", wrapper.size());
         Print(c.name, "directHostCalls", direct.size());

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Cases.h"
+#include "VOKTHostCalls.h"
 
 namespace {
 
@@ -250,7 +251,10 @@ int main(int argc, char** argv) {
     std::string beyondBracket;
     for (const std::string& call : Split(partsCalls, ',')) {
         std::string trimmed = call.substr(call.find_first_not_of(' '));
-        if (StartsWith(trimmed, "VOKTZarnSystem_")) continue;
+        const std::string name = trimmed.substr(0, trimmed.find(' '));
+        if (name == standin::call::VOKTZarnSystem_Deactivate.text() ||
+            name == standin::call::VOKTZarnSystem_Reactivate.text())
+            continue;
         beyondBracket += (beyondBracket.empty() ? "" : ", ") + trimmed;
     }
     bool listCallsAsRules = true, listAllocsAsRules = true;

@@ -10,6 +10,8 @@
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 
+namespace call = standin::call;
+
 namespace {
 
 // The host's layout of the document's native data.
@@ -20,14 +22,14 @@ struct HostPartRecord {
 
 void PrintJournal(const char* step) {
     std::printf("  %s, as the host saw it:", step);
-    for (const std::string& name : standin::JournalNames()) std::printf(" %s", name.c_str());
+    for (standin::CallName name : standin::JournalNames()) std::printf(" %s", name.text());
     std::printf("\n");
 }
 
 // One deactivation, closed once with the token it filled in.
 bool OneBracket() {
-    std::vector<standin::Call> opened = standin::CallsOf("VOKTZarnSystem_Deactivate");
-    std::vector<standin::Call> closed = standin::CallsOf("VOKTZarnSystem_Reactivate");
+    std::vector<standin::Call> opened = standin::CallsOf(call::VOKTZarnSystem_Deactivate);
+    std::vector<standin::Call> closed = standin::CallsOf(call::VOKTZarnSystem_Reactivate);
     return opened.size() == 1 && closed.size() == 1 && opened[0].words.size() == 2 && !closed[0].words.empty() &&
            closed[0].words[0] == opened[0].words[1];
 }
@@ -66,9 +68,9 @@ bool ShowExportFlow() {
     std::printf("  GetParts after the client changed its array: code 0x%08lX, %d tags:",
                 static_cast<unsigned long>(read.GetCode()), count);
     for (int i = 0; i < count; ++i) std::printf(" %d", tags[i]);
-    std::printf("; native data asked for: %s\n", standin::CallCount("VOKTCDocument_GetNativeData") ? "yes" : "no");
+    std::printf("; native data asked for: %s\n", standin::CallCount(call::VOKTCDocument_GetNativeData) ? "yes" : "no");
     ok = ok && read.GetCode() == ResultSuccess && count == 3 && tags[0] == 101 &&
-         standin::CallCount("VOKTCDocument_GetNativeData") == 0;
+         standin::CallCount(call::VOKTCDocument_GetNativeData) == 0;
 
     // What the framework does with the document is its own affair; here it
     // only makes a copy, and both go.

@@ -9,9 +9,11 @@
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 
+namespace call = standin::call;
+
 namespace {
 
-std::size_t Brackets() { return standin::CallCount("VOKTZarnSystem_Deactivate"); }
+std::size_t Brackets() { return standin::CallCount(call::VOKTZarnSystem_Deactivate); }
 
 void PrintTags(const char* label, int count, const int* tags) {
     std::printf("  %s: %d tags at %p:", label, count, static_cast<const void*>(tags));
@@ -49,9 +51,10 @@ bool ShowImportFlow() {
     const int* againTags = nullptr;
     VOKTResult second = document.GetParts(again, againTags);
     std::printf("  a second GetParts: the same pointer %s, native data asked for %d time(s) in all\n",
-                againTags == tags ? "yes" : "no", static_cast<int>(standin::CallCount("VOKTCDocument_GetNativeData")));
+                againTags == tags ? "yes" : "no",
+                static_cast<int>(standin::CallCount(call::VOKTCDocument_GetNativeData)));
     ok = ok && second.GetCode() == ResultSuccess && againTags == tags &&
-         standin::CallCount("VOKTCDocument_GetNativeData") == 1;
+         standin::CallCount(call::VOKTCDocument_GetNativeData) == 1;
 
     VOKTResult detached = document.DetachEntities();
     std::printf("  DetachEntities: code 0x%08lX, the host document detached: %s\n",
@@ -67,8 +70,8 @@ bool ShowImportFlow() {
     ok = ok && visualized.GetCode() == ResultSuccess && standin::VisuText(visuData) == "gearbox, 4 bodies";
 
     std::printf("  each of the 4 calls in one deactivation: %s\n",
-                Brackets() == 4 && standin::CallCount("VOKTZarnSystem_Reactivate") == 4 ? "yes" : "no");
-    ok = ok && Brackets() == 4 && standin::CallCount("VOKTZarnSystem_Reactivate") == 4;
+                Brackets() == 4 && standin::CallCount(call::VOKTZarnSystem_Reactivate) == 4 ? "yes" : "no");
+    ok = ok && Brackets() == 4 && standin::CallCount(call::VOKTZarnSystem_Reactivate) == 4;
 
     std::printf("import: %s\n", ok ? "as promised" : "NOT as promised");
     return ok;

@@ -21,12 +21,14 @@
 #include <sanitizer/allocator_interface.h>
 
 #include "Invariants.h"
-#include "PrivateReach.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "VOKTop.h"
 #include "VOKTopParasolidC.h"
-#include "LibraryAllocations.h"
+#include "support/AllocFaults.h"
+#include "support/PrivateReach.h"
+
+namespace call = standin::call;
 
 namespace {
 
@@ -150,7 +152,7 @@ void Keep(std::unique_ptr<Wrapper> (&slots)[N], Wrapper* made) {
 // a host exception on.
 void DropDocument(World& world, int slot) {
     standin::ClearScripts();
-    fuzzalloc::Disarm();
+    allocfaults::Disarm();
     world.documents[slot].reset();
     world.handed[slot].clear();
 }
@@ -160,13 +162,13 @@ void DropDocument(World& world, int slot) {
 // the host, which has no release for it.
 void CountOrphans(World& world, const std::vector<standin::Call>& journal) {
     for (const standin::Call& call : journal) {
-        if (call.name != "VOKTCParasolidDocumentVisuData_GetVisualizationData" || call.words.size() < 3 ||
+        if (call.name != call::VOKTCParasolidDocumentVisuData_GetVisualizationData || call.words.size() < 3 ||
             call.words[2] == 0)
             continue;
         bool taken = false;
         for (const standin::Call& gone : journal)
-            taken = taken || (gone.name == "VOKTopVisuImportResult::~VOKTopVisuImportResult" &&
-                              gone.words.size() > 1 && gone.words[1] == call.words[2]);
+            taken = taken || (gone.name == call::VOKTopVisuImportResult_Destructor && gone.words.size() > 1 &&
+                              gone.words[1] == call.words[2]);
         if (!taken) ++world.orphanedVisuHandles;
     }
 }
@@ -322,10 +324,10 @@ void Layers(World& world, Bytes& in, int op) {
             if (!layer) break;
             const int from = in.Below(kLayers);
             switch (in.Below(3)) {
-                case 0: sweep::Init(*layer); break;
-                case 1: sweep::Init(*layer, 5, name, color, true, 2, entities); break;
+                case 0: Init(*layer); break;
+                case 1: Init(*layer, 5, name, color, true, 2, entities); break;
                 default:
-                    if (world.layers[from]) sweep::CopyLayerData(*layer, *world.layers[from]);
+                    if (world.layers[from]) CopyLayerData(*layer, *world.layers[from]);
                     break;
             }
             break;
@@ -424,15 +426,15 @@ void Filters(World& world, Bytes& in, int op) {
             if (!filter) break;
             const int from = in.Below(kFilters);
             switch (in.Below(3)) {
-                case 0: sweep::Init(*filter); break;
+                case 0: Init(*filter); break;
                 case 1: {
                     std::vector<VOKTParasolidLayer*> layers = world.LayerPointers(2);
-                    sweep::Init(*filter, "Again", true, type, static_cast<int>(layers.size()),
-                                layers.empty() ? nullptr : layers.data());
+                    Init(*filter, "Again", true, type, static_cast<int>(layers.size()),
+                         layers.empty() ? nullptr : layers.data());
                     break;
                 }
                 default:
-                    if (world.filters[from]) sweep::CopyLayerFilterData(*filter, *world.filters[from]);
+                    if (world.filters[from]) CopyLayerFilterData(*filter, *world.filters[from]);
                     break;
             }
             break;
@@ -514,7 +516,7 @@ void CheckWorld(World& world, const std::vector<standin::Call>& journal) {
     for (const std::string& f : sweep::HostFindings(expected)) Broken(f);
     std::vector<const PartTagList*> owned;
     for (int d = 0; d < kDocuments; ++d) {
-        if (world.documents[d]) owned.push_back(sweep::ListOf(*world.documents[d]));
+        if (world.documents[d]) owned.push_back(ListOf(*world.documents[d]));
         for (const HandedTags& h : world.handed[d])
             Require(std::vector<int>(h.tags, h.tags + h.values.size()) == h.values, "handed-out part tags changed");
     }
@@ -545,7 +547,7 @@ void Step(World& world, Bytes& in) {
         call.throwArmed = fault.kind == standin::FaultKind::Throw;
         call.throwId = fault.code;
     }
-    if (control & 0x80) fuzzalloc::FailNth(position + 1);
+    if (control & 0x80) allocfaults::FailNth(position + 1);
 
     try {
         switch (family) {
@@ -563,7 +565,7 @@ void Step(World& world, Bytes& in) {
     }
     if (standin::ThrowCount() != thrownBefore && !call.threw) Broken("the host's exception did not reach the caller");
     standin::ClearScripts();
-    fuzzalloc::Disarm();
+    allocfaults::Disarm();
     std::vector<standin::Call> journal = standin::Journal();
     sweep::NoteOfferedRecords(journal, world.offered);
     CountOrphans(world, journal);
@@ -574,7 +576,7 @@ void Step(World& world, Bytes& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     standin::Reset();
-    fuzzalloc::Disarm();
+    allocfaults::Disarm();
     standin::Live none = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::vector<std::uintptr_t> offered;
     {

@@ -15,6 +15,8 @@
 #endif
 
 // Fills *token; every deactivation is closed by one Reactivate with it.
+// Reactivate, like the C layer's releases, throws only after its work, and
+// never while an exception passes.
 VOKTMERIXC_API void VOKTZarnSystem_Deactivate(void** token);
 VOKTMERIXC_API void VOKTZarnSystem_Reactivate(void* token);
 

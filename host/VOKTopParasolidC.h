@@ -13,6 +13,9 @@
 //   frees the array alone.
 // - A list getter writes a count and an array of handles: each non-null handle
 //   becomes the caller's, the array stays the C layer's.
+// - Any function may throw a host exception. A release (of an object, a
+//   string or an array) throws only after its work, and never while an
+//   exception passes.
 #ifndef VOKTOPPARASOLIDC_H
 #define VOKTOPPARASOLIDC_H
 
@@ -33,6 +36,7 @@ VOKTOPPARASOLIDC_API void* VOKTopParasolidC_CreateLayerObject(int id, char* name
 // Leaves a copy of source in destination: a new object, or the destination's
 // own object copied into in place. Never releases the destination object.
 VOKTOPPARASOLIDC_API void VOKTopParasolidC_CopyLayerData(void*& destination, void* source);
+// Copies source's data into target; target and source may be one object.
 VOKTOPPARASOLIDC_API void VOKTopParasolidC_LayerOperatorEqual(void* target, void* source);
 // Null is accepted and does nothing.
 VOKTOPPARASOLIDC_API void VOKTopParasolidC_ReleaseLayerDataObject(void* layer);
@@ -62,8 +66,10 @@ VOKTOPPARASOLIDC_API void* VOKTopParasolidC_CreateLayerFilterObject();
 // Reads name and layers only during the call.
 VOKTOPPARASOLIDC_API void* VOKTopParasolidC_CreateLayerFilterObject(const char* name, bool current, int type,
                                                                     int layerCount, void** layers);
+// As for layers.
 VOKTOPPARASOLIDC_API void VOKTopParasolidC_CopyLayerFilterData(void*& destination, void* source);
 VOKTOPPARASOLIDC_API void VOKTopParasolidC_LayerFilterOperatorEqual(void* target, void* source);
+// Null is not accepted.
 VOKTOPPARASOLIDC_API void VOKTopParasolidC_ReleaseLayerFilterObject(void* filter);
 
 VOKTOPPARASOLIDC_API bool VOKTopParasolidC_AddLayer(void* filter, void* layer);

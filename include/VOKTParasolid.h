@@ -56,9 +56,11 @@ static const long ResultInvalidObject = 0x0100000A;
 struct PartTagList;
 
 // A host document of type "Parasolid" whose native data, of type
-// "ZEMBMILPart", is a list of Parasolid part tags. Every operation, the
-// constructors and the destructor included, runs with the host system
-// deactivated.
+// "ZEMBMILPart", is a list of Parasolid part tags. Each operation does its own
+// work with the host system deactivated: the constructors, the destructor and
+// the assignment once the base document's part is done (the base is built,
+// copied and destroyed outside), GetParts and DetachEntities after the
+// validity check (IsValid runs outside), GetVisualizationData throughout.
 class VOKTPARASOLID_API VOKTParasolidDocument : public VOKTDocument {
 public:
     // An empty document; the framework fills its native data later.

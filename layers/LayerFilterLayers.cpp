@@ -17,16 +17,16 @@ VOKTResult VOKTParasolidLayerFilter::AddLayer(VOKTParasolidLayer* layer) {
 // until then it is pending, and goes back to the C layer when no layer can be
 // made for it (no memory, or a constructor that throws). The caller's
 // variable is written last, once the new layer holds the handle.
+// The result is built once, with its final code (frame/Forward.h says why).
 VOKTResult VOKTParasolidLayerFilter::GetLayerAt(int index, VOKTParasolidLayer*& layer) const {
-    VOKTResult result(ResultFailure);
     void* handedOut = nullptr;
-    if (!VOKTopParasolidC_GetLayerAt(data, index, handedOut)) return result;
+    if (!VOKTopParasolidC_GetLayerAt(data, index, handedOut)) return VOKTResult(ResultFailure);
     voktp::PendingHandles<&VOKTopParasolidC_ReleaseLayerDataObject> pending(&handedOut, 1);
 
     voktp::UniqueOwner<VOKTParasolidLayer> made(new (voktp::kAlloc) VOKTParasolidLayer());
     if (!made) {
         pending.ReleaseRest();
-        return result;
+        return VOKTResult(ResultFailure);
     }
     // Adoption holds the handle before it releases the fresh object, so the
     // handle is the layer's even when that release throws.
@@ -34,8 +34,7 @@ VOKTResult VOKTParasolidLayerFilter::GetLayerAt(int index, VOKTParasolidLayer*& 
     pending.Adopted();
     made->SetData(handle);
     layer = made.Release();
-    result = ResultSuccess;
-    return result;
+    return VOKTResult(ResultSuccess);
 }
 
 // Without an array to hold the layers, or with a layer missing, the C layer

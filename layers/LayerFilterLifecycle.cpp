@@ -1,11 +1,20 @@
 // A layer filter's life: the one filter object it owns, from creation or copy
 // to its release. A null from the C layer never takes the place of a held
-// object, and null is never handed to the C layer's release.
+// object, and null never goes to the filter release, which does not take it.
 #include "VOKTParasolid.h"
 #include "VOKTopParasolidC.h"
 #include "frame/AdoptHandle.h"
 #include "layers/PendingHandles.h"
 #include "layers/TemporaryHandleArray.h"
+
+// As a layer, a filter is exactly its one handle; its type crosses the
+// interface as a signed 32-bit integer.
+static_assert(sizeof(VOKTParasolidLayerFilter) == sizeof(void*), "a filter is its handle");
+static_assert(__is_standard_layout(VOKTParasolidLayerFilter) && !__is_polymorphic(VOKTParasolidLayerFilter),
+              "a filter is a plain handle, without a virtual table");
+static_assert(sizeof(VOKTParasolidLayerFilterType) == 4 &&
+                  static_cast<__underlying_type(VOKTParasolidLayerFilterType)>(-1) < 0,
+              "the filter type is a signed 32-bit integer");
 
 VOKTParasolidLayerFilter::VOKTParasolidLayerFilter() : data(nullptr) { Init(); }
 

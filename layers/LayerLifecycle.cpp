@@ -4,6 +4,12 @@
 #include "VOKTopParasolidC.h"
 #include "frame/AdoptHandle.h"
 
+// Clients hold layers by value and in arrays across the DLL boundary: a layer
+// is exactly its one handle.
+static_assert(sizeof(VOKTParasolidLayer) == sizeof(void*), "a layer is its handle");
+static_assert(__is_standard_layout(VOKTParasolidLayer) && !__is_polymorphic(VOKTParasolidLayer),
+              "a layer is a plain handle, without a virtual table");
+
 VOKTParasolidLayer::VOKTParasolidLayer() : data(nullptr) { Init(); }
 
 VOKTParasolidLayer::VOKTParasolidLayer(int id, char* name, float* const colorRGBA, bool current, int entityCount,
@@ -14,14 +20,15 @@ VOKTParasolidLayer::VOKTParasolidLayer(int id, char* name, float* const colorRGB
 
 VOKTParasolidLayer::VOKTParasolidLayer(const VOKTParasolidLayer& other) : data(nullptr) { CopyLayerData(other); }
 
-// The C layer's release takes null and does nothing, so there is no test.
+// No test for null: the layer release takes it (host/VOKTopParasolidC.h).
 VOKTParasolidLayer::~VOKTParasolidLayer() {
     VOKTopParasolidC_ReleaseLayerDataObject(data);
     data = nullptr;
 }
 
-// Copies data from object to object; both layers keep their handles, so
-// assigning a layer to itself needs no test either.
+// Copies data from object to object; both layers keep their handles. No test
+// for assignment to itself: the C layer's assignment takes one object on both
+// sides.
 VOKTParasolidLayer& VOKTParasolidLayer::operator=(const VOKTParasolidLayer& other) {
     VOKTopParasolidC_LayerOperatorEqual(data, other.data);
     return *this;

@@ -5,22 +5,7 @@
 
 using namespace standin::world;
 namespace call = standin::call;
-using standin::FaultKind;
-
-namespace {
-
-// The scripted answer of a document setter or getter: a Fail answers its code
-// without work; a Code does the work and answers its code.
-struct Answer {
-    Armed armed;
-    bool skipWork() const { return armed.is(FaultKind::Fail); }
-    long code(long worked) const {
-        if (armed.is(FaultKind::Fail) || armed.is(FaultKind::Code)) return armed.fault.code;
-        return worked;
-    }
-};
-
-}  // namespace
+using standin::CallName;
 
 namespace standin_merix {
 
@@ -32,60 +17,54 @@ void* BeginDocument(const char* documentType, const void* reserved, const char* 
 void EndDocument(void* data) { EnterNoThrow(call::VOKTDocument_Destructor, {W(data)}); }
 
 long DocumentSetFilePath(void* data, const unsigned short* path) {
-    Answer a = {Enter(call::VOKTDocument_SetFilePath_u16, {W(data)}, {T(path)})};
-    if (a.skipWork()) return a.code(0);
-    DocumentRecord* doc = FindDocument(data);
-    if (!doc) return a.code(standin::code::UnknownDocument);
-    doc->filePath = T(path);
-    return a.code(0);
+    Armed armed = Enter(call::VOKTDocument_SetFilePath_u16, {W(data)}, {T(path)});
+    return OnDocument(armed, data, [&](DocumentRecord& doc) {
+        doc.filePath = T(path);
+        return standin::code::Success;
+    });
 }
 
 long DocumentSetFilePath(void* data, const char* path) {
-    Answer a = {Enter(call::VOKTDocument_SetFilePath, {W(data)}, {T(path)})};
-    if (a.skipWork()) return a.code(0);
-    DocumentRecord* doc = FindDocument(data);
-    if (!doc) return a.code(standin::code::UnknownDocument);
-    doc->filePath = T(path);
-    return a.code(0);
+    Armed armed = Enter(call::VOKTDocument_SetFilePath, {W(data)}, {T(path)});
+    return OnDocument(armed, data, [&](DocumentRecord& doc) {
+        doc.filePath = T(path);
+        return standin::code::Success;
+    });
 }
 
 long DocumentSetType(void* data, const char* type) {
-    Answer a = {Enter(call::VOKTDocument_SetType, {W(data)}, {T(type)})};
-    if (a.skipWork()) return a.code(0);
-    DocumentRecord* doc = FindDocument(data);
-    if (!doc) return a.code(standin::code::UnknownDocument);
-    doc->documentType = T(type);
-    return a.code(0);
+    Armed armed = Enter(call::VOKTDocument_SetType, {W(data)}, {T(type)});
+    return OnDocument(armed, data, [&](DocumentRecord& doc) {
+        doc.documentType = T(type);
+        return standin::code::Success;
+    });
 }
 
 long DocumentGetUnit(void* data, VOKTUnit& unit) {
-    Answer a = {Enter(call::VOKTDocument_GetUnit, {W(data), W(&unit)})};
-    if (a.skipWork()) return a.code(0);
-    DocumentRecord* doc = FindDocument(data);
-    if (!doc) return a.code(standin::code::UnknownDocument);
-    unit.kind = doc->unitKind;
-    unit.scale = doc->unitScale;
-    return a.code(0);
+    Armed armed = Enter(call::VOKTDocument_GetUnit, {W(data), W(&unit)});
+    return OnDocument(armed, data, [&](DocumentRecord& doc) {
+        unit.kind = doc.unitKind;
+        unit.scale = doc.unitScale;
+        return standin::code::Success;
+    });
 }
 
 long DocumentSetUnit(void* data, const VOKTUnit& unit) {
-    Answer a = {Enter(call::VOKTDocument_SetUnit, {W(data), W(unit.kind)})};
-    if (a.skipWork()) return a.code(0);
-    DocumentRecord* doc = FindDocument(data);
-    if (!doc) return a.code(standin::code::UnknownDocument);
-    doc->unitKind = unit.kind;
-    doc->unitScale = unit.scale;
-    return a.code(0);
+    Armed armed = Enter(call::VOKTDocument_SetUnit, {W(data), W(unit.kind)});
+    return OnDocument(armed, data, [&](DocumentRecord& doc) {
+        doc.unitKind = unit.kind;
+        doc.unitScale = unit.scale;
+        return standin::code::Success;
+    });
 }
 
 long DocumentGetHeaderInfo(void* data, VOKTDocumentHeaderInfo& info) {
-    Answer a = {Enter(call::VOKTDocument_GetHeaderInfo, {W(data), W(&info)})};
-    if (a.skipWork()) return a.code(0);
-    DocumentRecord* doc = FindDocument(data);
-    if (!doc) return a.code(standin::code::UnknownDocument);
-    info.version = 1;
-    info.author = "stand-in host";
-    return a.code(0);
+    Armed armed = Enter(call::VOKTDocument_GetHeaderInfo, {W(data), W(&info)});
+    return OnDocument(armed, data, [&](DocumentRecord&) {
+        info.version = 1;
+        info.author = "stand-in host";
+        return standin::code::Success;
+    });
 }
 
 }  // namespace standin_merix

@@ -6,6 +6,7 @@
 
 using namespace standin::world;
 namespace call = standin::call;
+using standin::CallName;
 
 namespace {
 

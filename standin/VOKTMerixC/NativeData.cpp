@@ -3,21 +3,17 @@
 
 using namespace standin::world;
 namespace call = standin::call;
+using standin::CallName;
 using standin::FaultKind;
 
 static_assert(standin::code::NoNativeData == VOKTCDocument_NoNativeData, "the host's code, as its header names it");
 
 long VOKTCDocument_SetNativeData(void* document, void* record, const char* typeName) {
     Armed armed = Enter(call::VOKTCDocument_SetNativeData, {W(document), W(record)}, {T(typeName)});
-    if (armed.is(FaultKind::Fail)) return armed.fault.code;
-    long code = 0;
-    DocumentRecord* doc = FindDocument(document);
-    if (!doc) {
-        code = standin::code::UnknownDocument;
-    } else {
-        BindRecord(*doc, record, typeName ? typeName : "", false);
-    }
-    return armed.is(FaultKind::Code) ? armed.fault.code : code;
+    return OnDocument(armed, document, [&](DocumentRecord& doc) {
+        BindRecord(doc, record, typeName ? typeName : "", false);
+        return standin::code::Success;
+    });
 }
 
 long VOKTCDocument_GetNativeData(void* document, void** record, void** typeHandle) {
@@ -29,30 +25,20 @@ long VOKTCDocument_GetNativeData(void* document, void** record, void** typeHandl
         }
         return armed.fault.code;
     }
-    if (armed.is(FaultKind::Null)) return 0;
-    long code = 0;
-    DocumentRecord* doc = FindDocument(document);
-    if (!doc) {
-        code = standin::code::UnknownDocument;
-    } else if (doc->detached || !doc->boundRecord) {
-        code = standin::code::NoNativeData;
-    } else {
-        *record = doc->boundRecord;
-        *typeHandle = const_cast<char*>(doc->boundType.c_str());
-    }
-    return armed.is(FaultKind::Code) ? armed.fault.code : code;
+    if (armed.is(FaultKind::Null)) return standin::code::Success;
+    return OnDocument(armed, document, [&](DocumentRecord& doc) {
+        if (doc.detached || !doc.boundRecord) return standin::code::NoNativeData;
+        *record = doc.boundRecord;
+        *typeHandle = const_cast<char*>(doc.boundType.c_str());
+        return standin::code::Success;
+    });
 }
 
 long VOKTCDocument_DetachNativeData(void* document) {
     Armed armed = Enter(call::VOKTCDocument_DetachNativeData, {W(document)});
-    if (armed.is(FaultKind::Fail)) return armed.fault.code;
-    long code = 0;
-    DocumentRecord* doc = FindDocument(document);
-    if (!doc) {
-        code = standin::code::UnknownDocument;
-    } else {
-        UnbindRecord(*doc);
-        doc->detached = true;
-    }
-    return armed.is(FaultKind::Code) ? armed.fault.code : code;
+    return OnDocument(armed, document, [&](DocumentRecord& doc) {
+        UnbindRecord(doc);
+        doc.detached = true;
+        return standin::code::Success;
+    });
 }

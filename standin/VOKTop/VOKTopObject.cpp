@@ -4,6 +4,7 @@
 
 using namespace standin::world;
 namespace call = standin::call;
+using standin::CallName;
 
 VOKTopObject::VOKTopObject() : impl_(nullptr) {}
 

@@ -5,6 +5,7 @@
 
 using namespace standin::world;
 namespace call = standin::call;
+using standin::CallName;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "VOKTopParasolidC.h"
 
-#include "Model.h"
+#include "ObjectCalls.h"
 
 using namespace standin;
 using namespace standin::clayer;
@@ -33,12 +33,12 @@ Lists& State() {
 // The world is never called under the lock: a reset calls back into
 // ClearGlobalLists.
 template <class Data, class Make>
-bool ReadList(GlobalList<Data> Lists::*which, const char* where, int* const count, void*** const handles, Make make) {
+bool ReadList(GlobalList<Data> Lists::*which, CallName where, int* const count, void*** const handles, Make make) {
     world::Armed armed = world::Enter(where, {world::W(count), world::W(handles)});
     if (Failing(armed)) {
         if (armed.fault.writeOut) {
-            if (count) *count = GarbageInt(armed);
-            if (handles) *handles = GarbagePointer<void*>(armed);
+            if (count) *count = Garbage<int>(armed);
+            if (handles) *handles = Garbage<void**>(armed);
         }
         return false;
     }
@@ -80,7 +80,7 @@ bool ReadList(GlobalList<Data> Lists::*which, const char* where, int* const coun
 
 // A setter that keeps the caller's array for itself and leaves another (or
 // none) in the variable, which the caller then releases.
-void SwapArray(world::Kind kind, void**& array, const world::Armed& armed, const char* where) {
+void SwapArray(world::Kind kind, void**& array, const world::Armed& armed, CallName where) {
     if (array) Release(kind, array, where);
     array = armed.fault.code != 0 ? NewHandleArray(kind, 1) : nullptr;
     world::NoteResult(world::W(array));
@@ -93,20 +93,16 @@ void ReplaceList(GlobalList<Data> Lists::*which, std::vector<Data>& entries) {
     (lists.*which).entries.swap(entries);
 }
 
-bool ReadFilterSlots(int count, void* const* slots, std::vector<FilterData>& out, const char* where) {
-    out.clear();
-    if (count <= 0) return true;
-    if (!slots) {
-        world::RecordError(std::string(where) + ": no layer filter array for " + std::to_string(count) + " filters");
-        return false;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (!slots[i]) {
-            world::RecordError(std::string(where) + ": null layer filter handle at position " + std::to_string(i));
-            continue;
-        }
-        if (FilterObject* filter = FindFilter(slots[i], where)) out.push_back(filter->data);
-    }
+// A list setter: the list becomes copies of the objects in the array.
+template <class Object>
+bool WriteList(GlobalList<DataOf<Object>> Lists::*which, world::Kind arrayKind, CallName where, int count,
+               void**& handles) {
+    world::Armed armed = world::Enter(where, {world::W(count), world::W(handles)});
+    if (Failing(armed)) return false;
+    std::vector<DataOf<Object>> entries;
+    if (!ReadSlots<Object>(count, handles, entries, where)) return false;
+    ReplaceList(which, entries);
+    if (armed.is(FaultKind::SwapArray)) SwapArray(arrayKind, handles, armed, where);
     return true;
 }
 
@@ -132,14 +128,8 @@ bool VOKTopParasolidC_GetParasolidLayers(int* const count, void*** const layers)
 }
 
 bool VOKTopParasolidC_SetParasolidLayer(int count, void**& layers) {
-    const char* where = call::VOKTopParasolidC_SetParasolidLayer;
-    world::Armed armed = world::Enter(where, {world::W(count), world::W(layers)});
-    if (Failing(armed)) return false;
-    std::vector<LayerData> entries;
-    if (!ReadLayerSlots(count, layers, entries, where)) return false;
-    ReplaceList(&Lists::layers, entries);
-    if (armed.is(FaultKind::SwapArray)) SwapArray(world::Kind::LayerArray, layers, armed, where);
-    return true;
+    return WriteList<LayerObject>(&Lists::layers, world::Kind::LayerArray, call::VOKTopParasolidC_SetParasolidLayer,
+                                  count, layers);
 }
 
 bool VOKTopParasolidC_GetParasolidLayerFilters(int* const count, void*** const filters) {
@@ -147,12 +137,6 @@ bool VOKTopParasolidC_GetParasolidLayerFilters(int* const count, void*** const f
 }
 
 bool VOKTopParasolidC_SetParasolidLayerFilters(int count, void**& filters) {
-    const char* where = call::VOKTopParasolidC_SetParasolidLayerFilters;
-    world::Armed armed = world::Enter(where, {world::W(count), world::W(filters)});
-    if (Failing(armed)) return false;
-    std::vector<FilterData> entries;
-    if (!ReadFilterSlots(count, filters, entries, where)) return false;
-    ReplaceList(&Lists::filters, entries);
-    if (armed.is(FaultKind::SwapArray)) SwapArray(world::Kind::FilterArray, filters, armed, where);
-    return true;
+    return WriteList<FilterObject>(&Lists::filters, world::Kind::FilterArray,
+                                   call::VOKTopParasolidC_SetParasolidLayerFilters, count, filters);
 }

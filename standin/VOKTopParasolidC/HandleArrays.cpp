@@ -10,7 +10,7 @@ namespace {
 
 // A count of 0 still gets one slot, so that callers go on to the call the
 // array serves; a negative count gets none.
-void MakeArray(world::Kind kind, const char* where, int count, void**& array) {
+void MakeArray(world::Kind kind, CallName where, int count, void**& array) {
     world::Armed armed = world::Enter(where, {world::W(count), world::W(&array)});
     if (armed.is(FaultKind::Null) || count < 0) {
         array = nullptr;
@@ -20,7 +20,7 @@ void MakeArray(world::Kind kind, const char* where, int count, void**& array) {
     world::NoteResult(world::W(array));
 }
 
-void ReleaseArray(world::Kind kind, const char* where, void** array) {
+void ReleaseArray(world::Kind kind, CallName where, void** array) {
     const world::Armed armed = world::EnterRelease(where, {world::W(array)});
     ReleaseNonNull(kind, array, where);
     world::FinishRelease(armed);

@@ -2,7 +2,7 @@
 // current flag. Names are in Names.cpp.
 #include "VOKTopParasolidC.h"
 
-#include "Model.h"
+#include "ObjectCalls.h"
 
 using namespace standin;
 using namespace standin::clayer;
@@ -12,23 +12,17 @@ namespace {
 // The type that marks the ALL layer filter.
 const int kAllLayerFilterType = 2;
 
-void* HandOutFilter(const FilterData& data) {
-    void* filter = NewFilter(data);
-    world::NoteResult(world::W(filter));
-    return filter;
-}
-
 }  // namespace
 
 void* VOKTopParasolidC_CreateLayerFilterObject() {
     world::Armed armed = world::Enter(call::VOKTopParasolidC_CreateLayerFilterObject);
     if (Failing(armed) || armed.is(FaultKind::Null)) return nullptr;
-    return HandOutFilter(FilterData());
+    return HandOut<FilterObject>(FilterData());
 }
 
 void* VOKTopParasolidC_CreateLayerFilterObject(const char* name, bool current, int type, int layerCount,
                                                void** layers) {
-    const char* where = call::VOKTopParasolidC_CreateLayerFilterObject_values;
+    CallName where = call::VOKTopParasolidC_CreateLayerFilterObject_values;
     world::Armed armed = world::Enter(
         where, {world::W(name), world::W(current), world::W(type), world::W(layerCount), world::W(layers)},
         {world::T(name)});
@@ -37,45 +31,27 @@ void* VOKTopParasolidC_CreateLayerFilterObject(const char* name, bool current, i
     data.name.SetNarrow(name);
     data.current = current;
     data.type = type;
-    if (!ReadLayerSlots(layerCount, layers, data.layers, where)) return nullptr;
-    return HandOutFilter(data);
+    if (!ReadSlots<LayerObject>(layerCount, layers, data.layers, where)) return nullptr;
+    return HandOut<FilterObject>(data);
 }
 
 void VOKTopParasolidC_CopyLayerFilterData(void*& destination, void* source) {
-    const char* where = call::VOKTopParasolidC_CopyLayerFilterData;
-    world::Armed armed = world::Enter(where, {world::W(destination), world::W(source)});
-    if (armed.is(FaultKind::Null)) {
-        destination = nullptr;  // the object it held stays the caller's
-        return;
-    }
-    FilterObject* from = FindFilter(source, where);
-    if (!from) return;
-    if (armed.is(FaultKind::CopyInPlace) && destination) {
-        if (FilterObject* to = FindFilter(destination, where)) to->data = from->data;
-        return;
-    }
-    destination = HandOutFilter(from->data);
+    CopyObject<FilterObject>(call::VOKTopParasolidC_CopyLayerFilterData, destination, source);
 }
 
 void VOKTopParasolidC_LayerFilterOperatorEqual(void* target, void* source) {
-    const char* where = call::VOKTopParasolidC_LayerFilterOperatorEqual;
-    world::Enter(where, {world::W(target), world::W(source)});
-    FilterObject* to = FindFilter(target, where);
-    FilterObject* from = FindFilter(source, where);
-    if (to && from && to != from) to->data = from->data;
+    AssignObject<FilterObject>(call::VOKTopParasolidC_LayerFilterOperatorEqual, target, source);
 }
 
 void VOKTopParasolidC_ReleaseLayerFilterObject(void* filter) {
-    const char* where = call::VOKTopParasolidC_ReleaseLayerFilterObject;
-    const world::Armed armed = world::EnterRelease(where, {world::W(filter)});
-    ReleaseNonNull(world::Kind::Filter, filter, where);
-    world::FinishRelease(armed);
+    ReleaseObject<FilterObject>(call::VOKTopParasolidC_ReleaseLayerFilterObject, filter);
 }
 
 bool VOKTopParasolidC_AddLayer(void* filter, void* layer) {
-    const char* where = call::VOKTopParasolidC_AddLayer;
+    CallName where = call::VOKTopParasolidC_AddLayer;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(layer)});
     if (Failing(armed)) return false;
+    // Both handles are checked, so that each bad one is recorded.
     FilterObject* object = FindFilter(filter, where);
     LayerObject* added = FindLayer(layer, where);
     if (!object || !added) return false;
@@ -84,100 +60,49 @@ bool VOKTopParasolidC_AddLayer(void* filter, void* layer) {
 }
 
 bool VOKTopParasolidC_GetLayerAt(void* filter, int index, void*& layer) {
-    const char* where = call::VOKTopParasolidC_GetLayerAt;
+    CallName where = call::VOKTopParasolidC_GetLayerAt;
     world::Armed armed = world::Enter(where, {world::W(filter), world::W(index), world::W(&layer)});
-    if (Failing(armed)) {
-        if (armed.fault.writeOut) layer = GarbagePointer<void>(armed);
-        return false;
-    }
+    if (FailsWriting(armed, layer)) return false;
     FilterObject* object = FindFilter(filter, where);
     if (!object || index < 0 || static_cast<std::size_t>(index) >= object->data.layers.size()) return false;
     if (armed.is(FaultKind::Null)) return true;
-    layer = NewLayer(object->data.layers[static_cast<std::size_t>(index)]);
-    world::NoteResult(world::W(layer));
+    layer = HandOut<LayerObject>(object->data.layers[static_cast<std::size_t>(index)]);
     return true;
 }
 
 bool VOKTopParasolidC_GetNumLayers(void* filter, int& layerCount) {
-    const char* where = call::VOKTopParasolidC_GetNumLayers;
-    world::Armed armed = world::Enter(where, {world::W(filter), world::W(&layerCount)});
-    if (Failing(armed)) {
-        if (armed.fault.writeOut) layerCount = GarbageInt(armed);
-        return false;
-    }
-    FilterObject* object = FindFilter(filter, where);
-    if (!object) return false;
-    layerCount = static_cast<int>(object->data.layers.size());
-    return true;
+    return GetField<FilterObject>(call::VOKTopParasolidC_GetNumLayers, filter, layerCount,
+                                  [](const FilterData& data) { return static_cast<int>(data.layers.size()); });
 }
 
 bool VOKTopParasolidC_SetLayers(void* filter, int layerCount, void** const layers) {
-    const char* where = call::VOKTopParasolidC_SetLayers;
-    world::Armed armed = world::Enter(where, {world::W(filter), world::W(layerCount), world::W(layers)});
-    if (Failing(armed)) return false;
-    FilterObject* object = FindFilter(filter, where);
-    if (!object) return false;
-    std::vector<LayerData> copies;
-    if (!ReadLayerSlots(layerCount, layers, copies, where)) return false;
-    object->data.layers.swap(copies);
-    return true;
+    CallName where = call::VOKTopParasolidC_SetLayers;
+    return ChangeObject<FilterObject>(where, {world::W(filter), world::W(layerCount), world::W(layers)}, filter,
+                                      [&](FilterData& data) {
+                                          std::vector<LayerData> copies;
+                                          if (!ReadSlots<LayerObject>(layerCount, layers, copies, where)) return false;
+                                          data.layers.swap(copies);
+                                          return true;
+                                      });
 }
 
 bool VOKTopParasolidC_GetLayerFilterType(void* filter, int& type) {
-    const char* where = call::VOKTopParasolidC_GetLayerFilterType;
-    world::Armed armed = world::Enter(where, {world::W(filter), world::W(&type)});
-    if (Failing(armed)) {
-        if (armed.fault.writeOut) type = GarbageInt(armed);
-        return false;
-    }
-    FilterObject* object = FindFilter(filter, where);
-    if (!object) return false;
-    type = object->data.type;
-    return true;
+    return GetField<FilterObject>(call::VOKTopParasolidC_GetLayerFilterType, filter, type, &FilterData::type);
 }
 
 bool VOKTopParasolidC_SetLayerFilterType(void* filter, int type) {
-    const char* where = call::VOKTopParasolidC_SetLayerFilterType;
-    world::Armed armed = world::Enter(where, {world::W(filter), world::W(type)});
-    if (Failing(armed)) return false;
-    FilterObject* object = FindFilter(filter, where);
-    if (!object) return false;
-    object->data.type = type;
-    return true;
+    return SetField<FilterObject>(call::VOKTopParasolidC_SetLayerFilterType, filter, type, &FilterData::type);
 }
 
 bool VOKTopParasolidC_IsALLLayerFilter(void* filter, bool& all) {
-    const char* where = call::VOKTopParasolidC_IsALLLayerFilter;
-    world::Armed armed = world::Enter(where, {world::W(filter), world::W(&all)});
-    if (Failing(armed)) {
-        if (armed.fault.writeOut) all = GarbageBool(armed);
-        return false;
-    }
-    FilterObject* object = FindFilter(filter, where);
-    if (!object) return false;
-    all = object->data.type == kAllLayerFilterType;
-    return true;
+    return GetField<FilterObject>(call::VOKTopParasolidC_IsALLLayerFilter, filter, all,
+                                  [](const FilterData& data) { return data.type == kAllLayerFilterType; });
 }
 
 bool VOKTopParasolidC_IsCurrent(void* filter, bool& current) {
-    const char* where = call::VOKTopParasolidC_IsCurrent;
-    world::Armed armed = world::Enter(where, {world::W(filter), world::W(&current)});
-    if (Failing(armed)) {
-        if (armed.fault.writeOut) current = GarbageBool(armed);
-        return false;
-    }
-    FilterObject* object = FindFilter(filter, where);
-    if (!object) return false;
-    current = object->data.current;
-    return true;
+    return GetField<FilterObject>(call::VOKTopParasolidC_IsCurrent, filter, current, &FilterData::current);
 }
 
 bool VOKTopParasolidC_LayerFilterSetCurrent(void* filter, bool current) {
-    const char* where = call::VOKTopParasolidC_LayerFilterSetCurrent;
-    world::Armed armed = world::Enter(where, {world::W(filter), world::W(current)});
-    if (Failing(armed)) return false;
-    FilterObject* object = FindFilter(filter, where);
-    if (!object) return false;
-    object->data.current = current;
-    return true;
+    return SetField<FilterObject>(call::VOKTopParasolidC_LayerFilterSetCurrent, filter, current, &FilterData::current);
 }

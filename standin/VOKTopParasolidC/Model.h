@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "World.h"
@@ -67,19 +68,14 @@ void** NewHandleArray(world::Kind kind, int slots);
 // Ends p (non-null), handed out as kind. When the accounting rejects it
 // (unknown, released already, another kind) the error is recorded and p is
 // left alone: it may not be ours to free.
-void Release(world::Kind kind, void* p, const char* where);
+void Release(world::Kind kind, void* p, CallName where);
 // For a release that takes no null: a null p is recorded as an error.
-void ReleaseNonNull(world::Kind kind, void* p, const char* where);
+void ReleaseNonNull(world::Kind kind, void* p, CallName where);
 
 // The object behind a handle: null for a null handle, without an error; null
 // with an error naming where for a handle that is not live as that kind.
-LayerObject* FindLayer(void* handle, const char* where);
-FilterObject* FindFilter(void* handle, const char* where);
-
-// Reads count layer handles (none when count <= 0) into copies. A null or
-// dead slot is an error and is skipped. A null array for a positive count is
-// an error and answers false.
-bool ReadLayerSlots(int count, void* const* slots, std::vector<LayerData>& out, const char* where);
+LayerObject* FindLayer(void* handle, CallName where);
+FilterObject* FindFilter(void* handle, CallName where);
 
 // Frees every object, string and array handed out and not yet released,
 // without reporting.
@@ -88,12 +84,26 @@ void FreeAllHandedOut();
 void ClearGlobalLists();
 
 inline bool Failing(const world::Armed& armed) { return armed.is(FaultKind::Fail); }
-inline bool WritesGarbage(const world::Armed& armed) { return armed.is(FaultKind::Fail) && armed.fault.writeOut; }
-inline int GarbageInt(const world::Armed& armed) { return static_cast<int>(armed.fault.garbage); }
-inline bool GarbageBool(const world::Armed& armed) { return armed.fault.garbage != 0; }
+
+// The garbage that a writing Fail leaves in an out-parameter of type T.
 template <class T>
-inline T* GarbagePointer(const world::Armed& armed) {
-    return reinterpret_cast<T*>(armed.fault.garbage);
+T Garbage(const world::Armed& armed) {
+    if constexpr (std::is_pointer<T>::value) {
+        return reinterpret_cast<T>(armed.fault.garbage);
+    } else if constexpr (std::is_same<T, bool>::value) {
+        return armed.fault.garbage != 0;
+    } else {
+        return static_cast<T>(armed.fault.garbage);
+    }
+}
+
+// True for a Fail, which does no work and writes its garbage into out when it
+// is set to.
+template <class T>
+bool FailsWriting(const world::Armed& armed, T& out) {
+    if (!Failing(armed)) return false;
+    if (armed.fault.writeOut) out = Garbage<T>(armed);
+    return true;
 }
 
 }  // namespace clayer

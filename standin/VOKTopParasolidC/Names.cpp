@@ -2,7 +2,7 @@
 // name getters hand out.
 #include "VOKTopParasolidC.h"
 
-#include "Model.h"
+#include "ObjectCalls.h"
 
 using namespace standin;
 using namespace standin::clayer;
@@ -30,105 +30,79 @@ void Name::SetWide(const unsigned short* text) {
 
 namespace {
 
-std::string Text16(const unsigned short* text) { return text ? world::T(text) : std::string("(null)"); }
+char* NewText(const Name& name, char*) { return NewString8(name.narrow); }
+unsigned short* NewText(const Name& name, unsigned short*) { return NewString16(name.wide); }
+void SetText(Name& name, const char* text) { name.SetNarrow(text); }
+void SetText(Name& name, const unsigned short* text) { name.SetWide(text); }
 
 // The getters' common course: faults, the handle, then a new string of ours.
-template <class Object, class Char, class Find, class Make>
-bool GetName(const world::Armed& armed, void* handle, Char*& name, const char* where, Find find, Make make) {
-    if (Failing(armed)) {
-        if (armed.fault.writeOut) name = GarbagePointer<Char>(armed);
-        return false;
-    }
-    Object* object = find(handle, where);
+template <class Object, class Char>
+bool GetName(CallName where, void* handle, Char*& name) {
+    world::Armed armed = world::Enter(where, {world::W(handle), world::W(&name)});
+    if (FailsWriting(armed, name)) return false;
+    Object* object = ObjectTraits<Object>::Find(handle, where);
     if (!object) return false;
     if (armed.is(FaultKind::Null)) return true;
-    name = make(object->data.name);
+    name = NewText(object->data.name, name);
     world::NoteResult(world::W(name));
     return true;
 }
 
-char* Make8(const Name& n) { return NewString8(n.narrow); }
-unsigned short* Make16(const Name& n) { return NewString16(n.wide); }
-
-template <class Object, class Find>
-bool SetNarrowName(const world::Armed& armed, void* handle, const char* name, const char* where, Find find) {
+template <class Object, class Char>
+bool SetName(CallName where, void* handle, const Char* name) {
+    world::Armed armed = world::Enter(where, {world::W(handle), world::W(name)}, {world::T(name)});
     if (Failing(armed)) return false;
-    Object* object = find(handle, where);
+    Object* object = ObjectTraits<Object>::Find(handle, where);
     if (!object || !name) return false;
-    object->data.name.SetNarrow(name);
-    return true;
-}
-
-template <class Object, class Find>
-bool SetWideName(const world::Armed& armed, void* handle, const unsigned short* name, const char* where, Find find) {
-    if (Failing(armed)) return false;
-    Object* object = find(handle, where);
-    if (!object || !name) return false;
-    object->data.name.SetWide(name);
+    SetText(object->data.name, name);
     return true;
 }
 
 }  // namespace
 
 bool VOKTopParasolidC_GetLayerName(void* layer, char*& name) {
-    const char* where = call::VOKTopParasolidC_GetLayerName;
-    world::Armed armed = world::Enter(where, {world::W(layer), world::W(&name)});
-    return GetName<LayerObject>(armed, layer, name, where, FindLayer, Make8);
+    return GetName<LayerObject>(call::VOKTopParasolidC_GetLayerName, layer, name);
 }
 
 bool VOKTopParasolidC_GetLayerName(void* layer, unsigned short*& name) {
-    const char* where = call::VOKTopParasolidC_GetLayerName_u16;
-    world::Armed armed = world::Enter(where, {world::W(layer), world::W(&name)});
-    return GetName<LayerObject>(armed, layer, name, where, FindLayer, Make16);
+    return GetName<LayerObject>(call::VOKTopParasolidC_GetLayerName_u16, layer, name);
 }
 
 bool VOKTopParasolidC_SetLayerName(void* layer, const char* name) {
-    const char* where = call::VOKTopParasolidC_SetLayerName;
-    world::Armed armed = world::Enter(where, {world::W(layer), world::W(name)}, {world::T(name)});
-    return SetNarrowName<LayerObject>(armed, layer, name, where, FindLayer);
+    return SetName<LayerObject>(call::VOKTopParasolidC_SetLayerName, layer, name);
 }
 
 bool VOKTopParasolidC_SetLayerName(void* layer, const unsigned short* name) {
-    const char* where = call::VOKTopParasolidC_SetLayerName_u16;
-    world::Armed armed = world::Enter(where, {world::W(layer), world::W(name)}, {Text16(name)});
-    return SetWideName<LayerObject>(armed, layer, name, where, FindLayer);
+    return SetName<LayerObject>(call::VOKTopParasolidC_SetLayerName_u16, layer, name);
 }
 
 bool VOKTopParasolidC_GetLayerFilterName(void* filter, char*& name) {
-    const char* where = call::VOKTopParasolidC_GetLayerFilterName;
-    world::Armed armed = world::Enter(where, {world::W(filter), world::W(&name)});
-    return GetName<FilterObject>(armed, filter, name, where, FindFilter, Make8);
+    return GetName<FilterObject>(call::VOKTopParasolidC_GetLayerFilterName, filter, name);
 }
 
 bool VOKTopParasolidC_GetLayerFilterName(void* filter, unsigned short*& name) {
-    const char* where = call::VOKTopParasolidC_GetLayerFilterName_u16;
-    world::Armed armed = world::Enter(where, {world::W(filter), world::W(&name)});
-    return GetName<FilterObject>(armed, filter, name, where, FindFilter, Make16);
+    return GetName<FilterObject>(call::VOKTopParasolidC_GetLayerFilterName_u16, filter, name);
 }
 
 bool VOKTopParasolidC_SetLayerFilterName(void* filter, const char* name) {
-    const char* where = call::VOKTopParasolidC_SetLayerFilterName;
-    world::Armed armed = world::Enter(where, {world::W(filter), world::W(name)}, {world::T(name)});
-    return SetNarrowName<FilterObject>(armed, filter, name, where, FindFilter);
+    return SetName<FilterObject>(call::VOKTopParasolidC_SetLayerFilterName, filter, name);
 }
 
 bool VOKTopParasolidC_SetLayerFilterName(void* filter, const unsigned short* name) {
-    const char* where = call::VOKTopParasolidC_SetLayerFilterName_u16;
-    world::Armed armed = world::Enter(where, {world::W(filter), world::W(name)}, {Text16(name)});
-    return SetWideName<FilterObject>(armed, filter, name, where, FindFilter);
+    return SetName<FilterObject>(call::VOKTopParasolidC_SetLayerFilterName_u16, filter, name);
 }
 
 // A string of the other width, one not ours, or one released already is
 // rejected by the accounting and never freed.
 void VOKTopParasolidC_ReleaseCharData(char* text) {
-    const char* where = call::VOKTopParasolidC_ReleaseCharData;
+    CallName where = call::VOKTopParasolidC_ReleaseCharData;
     const world::Armed armed = world::EnterRelease(where, {world::W(text)});
     ReleaseNonNull(world::Kind::String8, text, where);
     world::FinishRelease(armed);
 }
 
 void VOKTopParasolidC_ReleaseCharData(unsigned short* text) {
-    const char* where = call::VOKTopParasolidC_ReleaseCharData_u16;
+    CallName where = call::VOKTopParasolidC_ReleaseCharData_u16;
     const world::Armed armed = world::EnterRelease(where, {world::W(text)});
     ReleaseNonNull(world::Kind::String16, text, where);
     world::FinishRelease(armed);

@@ -77,9 +77,9 @@ std::string Hex(const void* p) {
     return text;
 }
 
-bool IsLive(world::Kind kind, void* handle, const char* what, const char* where) {
+bool IsLive(world::Kind kind, void* handle, const char* what, CallName where) {
     if (world::FastMode() || world::IsTracked(kind, handle)) return true;
-    world::RecordError(std::string(where) + ": " + Hex(handle) + " is not a live " + what);
+    world::RecordError(std::string(where.text()) + ": " + Hex(handle) + " is not a live " + what);
     return false;
 }
 
@@ -122,45 +122,28 @@ void** NewHandleArray(world::Kind kind, int slots) {
     return array;
 }
 
-void Release(world::Kind kind, void* p, const char* where) {
+void Release(world::Kind kind, void* p, CallName where) {
     if (!world::FastMode() && !world::Untrack(kind, p, where)) return;
     Node* node = NodeOf(kind, p);
     Unlink(node);
     FreeNode(node);
 }
 
-void ReleaseNonNull(world::Kind kind, void* p, const char* where) {
+void ReleaseNonNull(world::Kind kind, void* p, CallName where) {
     if (p)
         Release(kind, p, where);
     else
         world::RecordNullRelease(where);
 }
 
-LayerObject* FindLayer(void* handle, const char* where) {
+LayerObject* FindLayer(void* handle, CallName where) {
     if (!handle || !IsLive(world::Kind::Layer, handle, "layer object", where)) return nullptr;
     return static_cast<LayerObject*>(handle);
 }
 
-FilterObject* FindFilter(void* handle, const char* where) {
+FilterObject* FindFilter(void* handle, CallName where) {
     if (!handle || !IsLive(world::Kind::Filter, handle, "layer filter object", where)) return nullptr;
     return static_cast<FilterObject*>(handle);
-}
-
-bool ReadLayerSlots(int count, void* const* slots, std::vector<LayerData>& out, const char* where) {
-    out.clear();
-    if (count <= 0) return true;
-    if (!slots) {
-        world::RecordError(std::string(where) + ": no layer array for " + std::to_string(count) + " layers");
-        return false;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (!slots[i]) {
-            world::RecordError(std::string(where) + ": null layer handle at position " + std::to_string(i));
-            continue;
-        }
-        if (LayerObject* layer = FindLayer(slots[i], where)) out.push_back(layer->data);
-    }
-    return true;
 }
 
 void FreeAllHandedOut() {

@@ -26,11 +26,13 @@ extern "C" {
 
 void VOKTBridge_NoteThrown(const void* address) { standin::world::NoteThrown(address); }
 
+// The names arrive as the text of a constant of VOKTHostCalls.h, which the
+// Microsoft-ABI control face takes as a CallName: named again here.
 void VOKTBridge_ScriptFault(const char* name, const VOKTBridgeFault* fault, int occurrence) {
-    standin::ScriptFault(name, FaultOf(fault), occurrence);
+    standin::ScriptFault(standin::call::Named(name), FaultOf(fault), occurrence);
 }
 void VOKTBridge_ScriptAlways(const char* name, const VOKTBridgeFault* fault) {
-    standin::ScriptAlways(name, FaultOf(fault));
+    standin::ScriptAlways(standin::call::Named(name), FaultOf(fault));
 }
 void VOKTBridge_InjectAtCall(unsigned long index, const VOKTBridgeFault* fault) {
     standin::InjectAtCall(index, FaultOf(fault));
@@ -42,15 +44,15 @@ unsigned long VOKTBridge_ThrowCount() { return standin::ThrowCount(); }
 
 unsigned long VOKTBridge_JournalSize() { return standin::Journal().size(); }
 void VOKTBridge_JournalName(unsigned long index, char* text, int size) {
-    std::vector<std::string> names = standin::JournalNames();
-    CopyText(index < names.size() ? names[index] : std::string(), text, size);
+    std::vector<standin::CallName> names = standin::JournalNames();
+    CopyText(index < names.size() ? names[index].text() : "", text, size);
 }
 unsigned long VOKTBridge_JournalWord(unsigned long index, unsigned long word) {
     std::vector<standin::Call> journal = standin::Journal();
     if (index >= journal.size() || word >= journal[index].words.size()) return 0;
     return journal[index].words[word];
 }
-unsigned long VOKTBridge_CallCount(const char* name) { return standin::CallCount(name); }
+unsigned long VOKTBridge_CallCount(const char* name) { return standin::CallCount(standin::call::Named(name)); }
 void VOKTBridge_ClearJournal() { standin::ClearJournal(); }
 
 void VOKTBridge_LiveObjects(VOKTBridgeLive* live) {

@@ -18,7 +18,7 @@ void Track(Kind kind, const void* p) {
     S().released.erase(p);
 }
 
-bool Untrack(Kind kind, const void* p, const char* where) {
+bool Untrack(Kind kind, const void* p, CallName where) {
     if (FastMode()) return true;
     detail::State& s = S();
     Lock lock(s.mutex);
@@ -36,7 +36,7 @@ bool Untrack(Kind kind, const void* p, const char* where) {
     } else {
         why = "unknown";
     }
-    s.errors.push_back(std::string(where) + ": " + detail::KindName(kind) + " " + detail::Hex(p) + " " + why);
+    s.errors.push_back(std::string(where.text()) + ": " + detail::KindName(kind) + " " + detail::Hex(p) + " " + why);
     return false;
 }
 

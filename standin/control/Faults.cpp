@@ -8,12 +8,12 @@ namespace standin {
 using detail::Lock;
 using detail::S;
 
-void ScriptFault(const std::string& name, const Fault& f, int occurrence) {
+void ScriptFault(CallName name, const Fault& f, int occurrence) {
     Lock lock(S().mutex);
     S().scripted.push_back({name, std::max(occurrence, 1), f});
 }
 
-void ScriptAlways(const std::string& name, const Fault& f) {
+void ScriptAlways(CallName name, const Fault& f) {
     Lock lock(S().mutex);
     S().always[name] = f;
 }
@@ -42,8 +42,8 @@ namespace {
 // else a script whose occurrence has come (the one scripted last wins), else
 // a standing script. Every pending script of the name counts the call, even
 // when a stronger fault takes it.
-Armed Journaled(const char* name, std::initializer_list<std::uintptr_t> words,
-                std::initializer_list<std::string> texts, bool mayThrow) {
+Armed Journaled(CallName name, std::initializer_list<std::uintptr_t> words, std::initializer_list<std::string> texts,
+                bool mayThrow) {
     Armed armed = {false, Fault::Fail()};
     if (FastMode()) return armed;
     detail::State& s = S();
@@ -81,18 +81,18 @@ Armed Journaled(const char* name, std::initializer_list<std::uintptr_t> words,
 
 }  // namespace
 
-Armed Enter(const char* name, std::initializer_list<std::uintptr_t> words, std::initializer_list<std::string> texts) {
+Armed Enter(CallName name, std::initializer_list<std::uintptr_t> words, std::initializer_list<std::string> texts) {
     Armed armed = Journaled(name, words, texts, true);
     if (armed.is(FaultKind::Throw)) throw HostException(armed.fault.code);
     return armed;
 }
 
-Armed EnterNoThrow(const char* name, std::initializer_list<std::uintptr_t> words,
+Armed EnterNoThrow(CallName name, std::initializer_list<std::uintptr_t> words,
                    std::initializer_list<std::string> texts) {
     return Journaled(name, words, texts, false);
 }
 
-Armed EnterRelease(const char* name, std::initializer_list<std::uintptr_t> words,
+Armed EnterRelease(CallName name, std::initializer_list<std::uintptr_t> words,
                    std::initializer_list<std::string> texts) {
     return Journaled(name, words, texts, std::uncaught_exceptions() == 0);
 }
@@ -101,8 +101,8 @@ void FinishRelease(const Armed& armed) {
     if (armed.is(FaultKind::Throw)) throw HostException(armed.fault.code);
 }
 
-void RecordNullRelease(const char* where) {
-    if (!FastMode()) RecordError(std::string(where) + ": null released");
+void RecordNullRelease(CallName where) {
+    if (!FastMode()) RecordError(std::string(where.text()) + ": null released");
 }
 
 }  // namespace world

@@ -10,22 +10,22 @@ std::vector<Call> Journal() {
     return S().journal;
 }
 
-std::vector<std::string> JournalNames() {
+std::vector<CallName> JournalNames() {
     Lock lock(S().mutex);
-    std::vector<std::string> names;
+    std::vector<CallName> names;
     names.reserve(S().journal.size());
     for (const Call& c : S().journal) names.push_back(c.name);
     return names;
 }
 
-std::size_t CallCount(const std::string& name) {
+std::size_t CallCount(CallName name) {
     Lock lock(S().mutex);
     std::size_t n = 0;
     for (const Call& c : S().journal) n += c.name == name ? 1 : 0;
     return n;
 }
 
-std::vector<Call> CallsOf(const std::string& name) {
+std::vector<Call> CallsOf(CallName name) {
     Lock lock(S().mutex);
     std::vector<Call> calls;
     for (const Call& c : S().journal)

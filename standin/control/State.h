@@ -19,7 +19,7 @@ namespace standin {
 namespace detail {
 
 struct PendingScript {
-    std::string name;
+    CallName name;
     int remaining;  // calls of name still to come before it fires
     Fault fault;
 };
@@ -37,7 +37,7 @@ struct State {
 
     std::map<std::size_t, Fault> injected;
     std::vector<PendingScript> scripted;
-    std::map<std::string, Fault> always;
+    std::map<CallName, Fault> always;
     std::size_t fired = 0;
 
     const void* lastThrown = nullptr;

@@ -1,106 +1,148 @@
 // The names of the host calls as the stand-ins' journal records them, and the
-// codes the host answers of its own. Tests, the fault sweep, the fuzzer and the
-// benchmarks name calls only through these constants, so that a misspelt name
-// does not compile instead of arming a fault that never fires.
+// codes the host answers of its own. The journal, the scripted faults and the
+// call counts take a CallName, which only the constants of standin::call
+// are: a misspelt name does not compile instead of arming a fault that never
+// fires.
 //
 // Spelling: a constant is the function's name; a member "Class::Member" is
-// Class_Member, with Constructor, Destructor and Assign for the special
-// members; the suffix _u16 marks the 16-bit string overloads and _values the
-// create functions that take values. The strings are the journal's.
+// Class_Member, with Constructor, Destructor, Assign and TypeName (operator
+// const char*) for the special members; the suffix _u16 marks the 16-bit
+// string overloads and _values the create functions that take values. The
+// texts are the journal's.
 //
-// Needs no standard library, so that every face of the stand-ins can use it.
+// C++11; needs no standard library, so that every face of the stand-ins can
+// use it.
 #ifndef VOKTHOSTCALLS_H
 #define VOKTHOSTCALLS_H
 
 namespace standin {
+
+class CallName;
+
+namespace call {
+// Makes the constants below; nothing else should.
+constexpr CallName Named(const char* text);
+}  // namespace call
+
+class CallName {
+public:
+    // The empty name, which no call has.
+    constexpr CallName() : text_("") {}
+    constexpr const char* text() const { return text_; }
+
+    // By text: each module that includes this header has its own copies.
+    int compare(CallName other) const {
+        const char* a = text_;
+        const char* b = other.text_;
+        for (; *a && *a == *b; ++a, ++b) {
+        }
+        return static_cast<unsigned char>(*a) - static_cast<unsigned char>(*b);
+    }
+    bool operator==(CallName other) const { return compare(other) == 0; }
+    bool operator!=(CallName other) const { return compare(other) != 0; }
+    bool operator<(CallName other) const { return compare(other) < 0; }
+
+private:
+    constexpr explicit CallName(const char* text) : text_(text) {}
+    friend constexpr CallName call::Named(const char* text);
+
+    const char* text_;
+};
+
+// Every host call that the stand-ins journal.
 namespace call {
 
+constexpr CallName Named(const char* text) { return CallName(text); }
+
 // VOKTMerix
-constexpr const char* VOKTObject_IsValid = "VOKTObject::IsValid";
-constexpr const char* VOKTObject_SetData = "VOKTObject::SetData";
-constexpr const char* VOKTDocument_Constructor = "VOKTDocument::VOKTDocument";
-constexpr const char* VOKTDocument_Destructor = "VOKTDocument::~VOKTDocument";
-constexpr const char* VOKTDocument_SetFilePath = "VOKTDocument::SetFilePath";
-constexpr const char* VOKTDocument_SetFilePath_u16 = "VOKTDocument::SetFilePath:u16";
-constexpr const char* VOKTDocument_SetType = "VOKTDocument::SetType";
-constexpr const char* VOKTDocument_GetUnit = "VOKTDocument::GetUnit";
-constexpr const char* VOKTDocument_SetUnit = "VOKTDocument::SetUnit";
-constexpr const char* VOKTDocument_GetHeaderInfo = "VOKTDocument::GetHeaderInfo";
-constexpr const char* VOKTValue_Constructor = "VOKTValue::VOKTValue";
-constexpr const char* VOKTValue_Destructor = "VOKTValue::~VOKTValue";
-constexpr const char* VOKTValue_TypeName = "VOKTValue::operator const char*";
+constexpr CallName VOKTObject_IsValid = Named("VOKTObject::IsValid");
+constexpr CallName VOKTObject_SetData = Named("VOKTObject::SetData");
+constexpr CallName VOKTDocument_Constructor = Named("VOKTDocument::VOKTDocument");
+constexpr CallName VOKTDocument_Destructor = Named("VOKTDocument::~VOKTDocument");
+constexpr CallName VOKTDocument_SetFilePath = Named("VOKTDocument::SetFilePath");
+constexpr CallName VOKTDocument_SetFilePath_u16 = Named("VOKTDocument::SetFilePath:u16");
+constexpr CallName VOKTDocument_SetType = Named("VOKTDocument::SetType");
+constexpr CallName VOKTDocument_GetUnit = Named("VOKTDocument::GetUnit");
+constexpr CallName VOKTDocument_SetUnit = Named("VOKTDocument::SetUnit");
+constexpr CallName VOKTDocument_GetHeaderInfo = Named("VOKTDocument::GetHeaderInfo");
+constexpr CallName VOKTValue_Constructor = Named("VOKTValue::VOKTValue");
+constexpr CallName VOKTValue_Destructor = Named("VOKTValue::~VOKTValue");
+constexpr CallName VOKTValue_TypeName = Named("VOKTValue::operator const char*");
 
 // VOKTMerixC
-constexpr const char* VOKTZarnSystem_Deactivate = "VOKTZarnSystem_Deactivate";
-constexpr const char* VOKTZarnSystem_Reactivate = "VOKTZarnSystem_Reactivate";
-constexpr const char* VOKTCDocument_SetNativeData = "VOKTCDocument_SetNativeData";
-constexpr const char* VOKTCDocument_GetNativeData = "VOKTCDocument_GetNativeData";
-constexpr const char* VOKTCDocument_DetachNativeData = "VOKTCDocument_DetachNativeData";
+constexpr CallName VOKTZarnSystem_Deactivate = Named("VOKTZarnSystem_Deactivate");
+constexpr CallName VOKTZarnSystem_Reactivate = Named("VOKTZarnSystem_Reactivate");
+constexpr CallName VOKTCDocument_SetNativeData = Named("VOKTCDocument_SetNativeData");
+constexpr CallName VOKTCDocument_GetNativeData = Named("VOKTCDocument_GetNativeData");
+constexpr CallName VOKTCDocument_DetachNativeData = Named("VOKTCDocument_DetachNativeData");
 
 // VOKTop
-constexpr const char* VOKTopObject_SetImpl = "VOKTopObject::SetImpl";
-constexpr const char* VOKTopVisuData_Assign = "VOKTopVisuData::operator=";
-constexpr const char* VOKTopVisuData_Destructor = "VOKTopVisuData::~VOKTopVisuData";
-constexpr const char* VOKTopVisuImportResult_Constructor = "VOKTopVisuImportResult::VOKTopVisuImportResult";
-constexpr const char* VOKTopVisuImportResult_Destructor = "VOKTopVisuImportResult::~VOKTopVisuImportResult";
-constexpr const char* VOKTopVisuImportResult_GetVisualizationData = "VOKTopVisuImportResult::GetVisualizationData";
+constexpr CallName VOKTopObject_SetImpl = Named("VOKTopObject::SetImpl");
+constexpr CallName VOKTopVisuData_Assign = Named("VOKTopVisuData::operator=");
+constexpr CallName VOKTopVisuData_Destructor = Named("VOKTopVisuData::~VOKTopVisuData");
+constexpr CallName VOKTopVisuImportResult_Constructor = Named("VOKTopVisuImportResult::VOKTopVisuImportResult");
+constexpr CallName VOKTopVisuImportResult_Destructor = Named("VOKTopVisuImportResult::~VOKTopVisuImportResult");
+constexpr CallName VOKTopVisuImportResult_GetVisualizationData = Named("VOKTopVisuImportResult::GetVisualizationData");
 
 // VOKTopParasolidC: layer objects
-constexpr const char* VOKTopParasolidC_CreateLayerObject = "VOKTopParasolidC_CreateLayerObject";
-constexpr const char* VOKTopParasolidC_CreateLayerObject_values = "VOKTopParasolidC_CreateLayerObject:values";
-constexpr const char* VOKTopParasolidC_CopyLayerData = "VOKTopParasolidC_CopyLayerData";
-constexpr const char* VOKTopParasolidC_LayerOperatorEqual = "VOKTopParasolidC_LayerOperatorEqual";
-constexpr const char* VOKTopParasolidC_ReleaseLayerDataObject = "VOKTopParasolidC_ReleaseLayerDataObject";
-constexpr const char* VOKTopParasolidC_AddEntity = "VOKTopParasolidC_AddEntity";
-constexpr const char* VOKTopParasolidC_GetEntities = "VOKTopParasolidC_GetEntities";
-constexpr const char* VOKTopParasolidC_GetEntityAt = "VOKTopParasolidC_GetEntityAt";
-constexpr const char* VOKTopParasolidC_GetNumberOfEntities = "VOKTopParasolidC_GetNumberOfEntities";
-constexpr const char* VOKTopParasolidC_SetEntities = "VOKTopParasolidC_SetEntities";
-constexpr const char* VOKTopParasolidC_GetLayerColorRGBA = "VOKTopParasolidC_GetLayerColorRGBA";
-constexpr const char* VOKTopParasolidC_SetLayerColorRGBA = "VOKTopParasolidC_SetLayerColorRGBA";
-constexpr const char* VOKTopParasolidC_GetLayerId = "VOKTopParasolidC_GetLayerId";
-constexpr const char* VOKTopParasolidC_SetLayerId = "VOKTopParasolidC_SetLayerId";
-constexpr const char* VOKTopParasolidC_GetLayerName = "VOKTopParasolidC_GetLayerName";
-constexpr const char* VOKTopParasolidC_GetLayerName_u16 = "VOKTopParasolidC_GetLayerName:u16";
-constexpr const char* VOKTopParasolidC_SetLayerName = "VOKTopParasolidC_SetLayerName";
-constexpr const char* VOKTopParasolidC_SetLayerName_u16 = "VOKTopParasolidC_SetLayerName:u16";
-constexpr const char* VOKTopParasolidC_IsCurrentLayer = "VOKTopParasolidC_IsCurrentLayer";
-constexpr const char* VOKTopParasolidC_SetCurrent = "VOKTopParasolidC_SetCurrent";
-constexpr const char* VOKTopParasolidC_ReleaseCharData = "VOKTopParasolidC_ReleaseCharData";
-constexpr const char* VOKTopParasolidC_ReleaseCharData_u16 = "VOKTopParasolidC_ReleaseCharData:u16";
+constexpr CallName VOKTopParasolidC_CreateLayerObject = Named("VOKTopParasolidC_CreateLayerObject");
+constexpr CallName VOKTopParasolidC_CreateLayerObject_values = Named("VOKTopParasolidC_CreateLayerObject:values");
+constexpr CallName VOKTopParasolidC_CopyLayerData = Named("VOKTopParasolidC_CopyLayerData");
+constexpr CallName VOKTopParasolidC_LayerOperatorEqual = Named("VOKTopParasolidC_LayerOperatorEqual");
+constexpr CallName VOKTopParasolidC_ReleaseLayerDataObject = Named("VOKTopParasolidC_ReleaseLayerDataObject");
+constexpr CallName VOKTopParasolidC_AddEntity = Named("VOKTopParasolidC_AddEntity");
+constexpr CallName VOKTopParasolidC_GetEntities = Named("VOKTopParasolidC_GetEntities");
+constexpr CallName VOKTopParasolidC_GetEntityAt = Named("VOKTopParasolidC_GetEntityAt");
+constexpr CallName VOKTopParasolidC_GetNumberOfEntities = Named("VOKTopParasolidC_GetNumberOfEntities");
+constexpr CallName VOKTopParasolidC_SetEntities = Named("VOKTopParasolidC_SetEntities");
+constexpr CallName VOKTopParasolidC_GetLayerColorRGBA = Named("VOKTopParasolidC_GetLayerColorRGBA");
+constexpr CallName VOKTopParasolidC_SetLayerColorRGBA = Named("VOKTopParasolidC_SetLayerColorRGBA");
+constexpr CallName VOKTopParasolidC_GetLayerId = Named("VOKTopParasolidC_GetLayerId");
+constexpr CallName VOKTopParasolidC_SetLayerId = Named("VOKTopParasolidC_SetLayerId");
+constexpr CallName VOKTopParasolidC_GetLayerName = Named("VOKTopParasolidC_GetLayerName");
+constexpr CallName VOKTopParasolidC_GetLayerName_u16 = Named("VOKTopParasolidC_GetLayerName:u16");
+constexpr CallName VOKTopParasolidC_SetLayerName = Named("VOKTopParasolidC_SetLayerName");
+constexpr CallName VOKTopParasolidC_SetLayerName_u16 = Named("VOKTopParasolidC_SetLayerName:u16");
+constexpr CallName VOKTopParasolidC_IsCurrentLayer = Named("VOKTopParasolidC_IsCurrentLayer");
+constexpr CallName VOKTopParasolidC_SetCurrent = Named("VOKTopParasolidC_SetCurrent");
+constexpr CallName VOKTopParasolidC_ReleaseCharData = Named("VOKTopParasolidC_ReleaseCharData");
+constexpr CallName VOKTopParasolidC_ReleaseCharData_u16 = Named("VOKTopParasolidC_ReleaseCharData:u16");
 
 // VOKTopParasolidC: layer filter objects
-constexpr const char* VOKTopParasolidC_CreateLayerFilterObject = "VOKTopParasolidC_CreateLayerFilterObject";
-constexpr const char* VOKTopParasolidC_CreateLayerFilterObject_values = "VOKTopParasolidC_CreateLayerFilterObject:values";
-constexpr const char* VOKTopParasolidC_CopyLayerFilterData = "VOKTopParasolidC_CopyLayerFilterData";
-constexpr const char* VOKTopParasolidC_LayerFilterOperatorEqual = "VOKTopParasolidC_LayerFilterOperatorEqual";
-constexpr const char* VOKTopParasolidC_ReleaseLayerFilterObject = "VOKTopParasolidC_ReleaseLayerFilterObject";
-constexpr const char* VOKTopParasolidC_AddLayer = "VOKTopParasolidC_AddLayer";
-constexpr const char* VOKTopParasolidC_GetLayerAt = "VOKTopParasolidC_GetLayerAt";
-constexpr const char* VOKTopParasolidC_GetNumLayers = "VOKTopParasolidC_GetNumLayers";
-constexpr const char* VOKTopParasolidC_SetLayers = "VOKTopParasolidC_SetLayers";
-constexpr const char* VOKTopParasolidC_GetLayerFilterName = "VOKTopParasolidC_GetLayerFilterName";
-constexpr const char* VOKTopParasolidC_GetLayerFilterName_u16 = "VOKTopParasolidC_GetLayerFilterName:u16";
-constexpr const char* VOKTopParasolidC_SetLayerFilterName = "VOKTopParasolidC_SetLayerFilterName";
-constexpr const char* VOKTopParasolidC_SetLayerFilterName_u16 = "VOKTopParasolidC_SetLayerFilterName:u16";
-constexpr const char* VOKTopParasolidC_GetLayerFilterType = "VOKTopParasolidC_GetLayerFilterType";
-constexpr const char* VOKTopParasolidC_SetLayerFilterType = "VOKTopParasolidC_SetLayerFilterType";
-constexpr const char* VOKTopParasolidC_IsALLLayerFilter = "VOKTopParasolidC_IsALLLayerFilter";
-constexpr const char* VOKTopParasolidC_IsCurrent = "VOKTopParasolidC_IsCurrent";
-constexpr const char* VOKTopParasolidC_LayerFilterSetCurrent = "VOKTopParasolidC_LayerFilterSetCurrent";
+constexpr CallName VOKTopParasolidC_CreateLayerFilterObject = Named("VOKTopParasolidC_CreateLayerFilterObject");
+constexpr CallName VOKTopParasolidC_CreateLayerFilterObject_values =
+    Named("VOKTopParasolidC_CreateLayerFilterObject:values");
+constexpr CallName VOKTopParasolidC_CopyLayerFilterData = Named("VOKTopParasolidC_CopyLayerFilterData");
+constexpr CallName VOKTopParasolidC_LayerFilterOperatorEqual = Named("VOKTopParasolidC_LayerFilterOperatorEqual");
+constexpr CallName VOKTopParasolidC_ReleaseLayerFilterObject = Named("VOKTopParasolidC_ReleaseLayerFilterObject");
+constexpr CallName VOKTopParasolidC_AddLayer = Named("VOKTopParasolidC_AddLayer");
+constexpr CallName VOKTopParasolidC_GetLayerAt = Named("VOKTopParasolidC_GetLayerAt");
+constexpr CallName VOKTopParasolidC_GetNumLayers = Named("VOKTopParasolidC_GetNumLayers");
+constexpr CallName VOKTopParasolidC_SetLayers = Named("VOKTopParasolidC_SetLayers");
+constexpr CallName VOKTopParasolidC_GetLayerFilterName = Named("VOKTopParasolidC_GetLayerFilterName");
+constexpr CallName VOKTopParasolidC_GetLayerFilterName_u16 = Named("VOKTopParasolidC_GetLayerFilterName:u16");
+constexpr CallName VOKTopParasolidC_SetLayerFilterName = Named("VOKTopParasolidC_SetLayerFilterName");
+constexpr CallName VOKTopParasolidC_SetLayerFilterName_u16 = Named("VOKTopParasolidC_SetLayerFilterName:u16");
+constexpr CallName VOKTopParasolidC_GetLayerFilterType = Named("VOKTopParasolidC_GetLayerFilterType");
+constexpr CallName VOKTopParasolidC_SetLayerFilterType = Named("VOKTopParasolidC_SetLayerFilterType");
+constexpr CallName VOKTopParasolidC_IsALLLayerFilter = Named("VOKTopParasolidC_IsALLLayerFilter");
+constexpr CallName VOKTopParasolidC_IsCurrent = Named("VOKTopParasolidC_IsCurrent");
+constexpr CallName VOKTopParasolidC_LayerFilterSetCurrent = Named("VOKTopParasolidC_LayerFilterSetCurrent");
 
 // VOKTopParasolidC: temporary handle arrays (the layer maker is spelled
 // without "op"), the global lists and a document's visualization data
-constexpr const char* VOKTParasolidC_CreateLayerObjectArray = "VOKTParasolidC_CreateLayerObjectArray";
-constexpr const char* VOKTopParasolidC_ReleaseLayerObjectArray = "VOKTopParasolidC_ReleaseLayerObjectArray";
-constexpr const char* VOKTopParasolidC_CreateLayerFilterObjectArray = "VOKTopParasolidC_CreateLayerFilterObjectArray";
-constexpr const char* VOKTopParasolidC_ReleaseLayerFilterObjectArray = "VOKTopParasolidC_ReleaseLayerFilterObjectArray";
-constexpr const char* VOKTopParasolidC_GetParasolidLayers = "VOKTopParasolidC_GetParasolidLayers";
-constexpr const char* VOKTopParasolidC_SetParasolidLayer = "VOKTopParasolidC_SetParasolidLayer";
-constexpr const char* VOKTopParasolidC_GetParasolidLayerFilters = "VOKTopParasolidC_GetParasolidLayerFilters";
-constexpr const char* VOKTopParasolidC_SetParasolidLayerFilters = "VOKTopParasolidC_SetParasolidLayerFilters";
-constexpr const char* VOKTCParasolidDocumentVisuData_GetVisualizationData =
-    "VOKTCParasolidDocumentVisuData_GetVisualizationData";
+constexpr CallName VOKTParasolidC_CreateLayerObjectArray = Named("VOKTParasolidC_CreateLayerObjectArray");
+constexpr CallName VOKTopParasolidC_ReleaseLayerObjectArray = Named("VOKTopParasolidC_ReleaseLayerObjectArray");
+constexpr CallName VOKTopParasolidC_CreateLayerFilterObjectArray =
+    Named("VOKTopParasolidC_CreateLayerFilterObjectArray");
+constexpr CallName VOKTopParasolidC_ReleaseLayerFilterObjectArray =
+    Named("VOKTopParasolidC_ReleaseLayerFilterObjectArray");
+constexpr CallName VOKTopParasolidC_GetParasolidLayers = Named("VOKTopParasolidC_GetParasolidLayers");
+constexpr CallName VOKTopParasolidC_SetParasolidLayer = Named("VOKTopParasolidC_SetParasolidLayer");
+constexpr CallName VOKTopParasolidC_GetParasolidLayerFilters = Named("VOKTopParasolidC_GetParasolidLayerFilters");
+constexpr CallName VOKTopParasolidC_SetParasolidLayerFilters = Named("VOKTopParasolidC_SetParasolidLayerFilters");
+constexpr CallName VOKTCParasolidDocumentVisuData_GetVisualizationData =
+    Named("VOKTCParasolidDocumentVisuData_GetVisualizationData");
 
 }  // namespace call
 

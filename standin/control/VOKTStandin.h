@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,10 @@ namespace standin {
 // One host call. name is one of the names in VOKTHostCalls.h.
 // words holds handles, pointers and integers as the call received them
 // (the handle first); texts holds the strings it received, in order.
+inline std::ostream& operator<<(std::ostream& out, CallName name) { return out << name.text(); }
+
 struct Call {
-    std::string name;
+    CallName name;
     std::vector<std::uintptr_t> words;
     std::vector<std::string> texts;
 };
@@ -54,9 +57,9 @@ struct Call {
 // GetPayload. A call that hands something out (a token) adds it to the end of
 // its words.
 VOKTSTANDIN_API std::vector<Call> Journal();
-VOKTSTANDIN_API std::vector<std::string> JournalNames();
-VOKTSTANDIN_API std::size_t CallCount(const std::string& name);
-VOKTSTANDIN_API std::vector<Call> CallsOf(const std::string& name);
+VOKTSTANDIN_API std::vector<CallName> JournalNames();
+VOKTSTANDIN_API std::size_t CallCount(CallName name);
+VOKTSTANDIN_API std::vector<Call> CallsOf(CallName name);
 VOKTSTANDIN_API void ClearJournal();
 
 enum class FaultKind {
@@ -128,9 +131,9 @@ struct Fault {
 //
 // Arms f for the occurrence-th next call (1: the next one) of the function
 // named as in the journal.
-VOKTSTANDIN_API void ScriptFault(const std::string& name, const Fault& f, int occurrence = 1);
+VOKTSTANDIN_API void ScriptFault(CallName name, const Fault& f, int occurrence = 1);
 // Arms f for every call of name until Reset or ClearScripts.
-VOKTSTANDIN_API void ScriptAlways(const std::string& name, const Fault& f);
+VOKTSTANDIN_API void ScriptAlways(CallName name, const Fault& f);
 // Arms f for the call that takes journal position index (0-based since the
 // last Reset or ClearJournal), whatever function it is.
 VOKTSTANDIN_API void InjectAtCall(std::size_t index, const Fault& f);

@@ -33,7 +33,7 @@ void* CopyVisuPayload(const void* payload, Kind kind) {
     return NewVisuPayload(text, kind);
 }
 
-void FreeVisuPayload(void* payload, Kind kind, const char* where) {
+void FreeVisuPayload(void* payload, Kind kind, CallName where) {
     if (!payload) return;
     Lock lock(S().mutex);
     if (!Untrack(kind, payload, where)) return;

@@ -25,20 +25,20 @@ struct Armed {
 // A Throw fault is thrown from here, before the call does any work; callers
 // that must not throw (releases, destructors) use EnterNoThrow, which ignores
 // Throw faults.
-VOKTSTANDIN_API Armed Enter(const char* name, std::initializer_list<std::uintptr_t> words = {},
+VOKTSTANDIN_API Armed Enter(CallName name, std::initializer_list<std::uintptr_t> words = {},
                             std::initializer_list<std::string> texts = {});
-VOKTSTANDIN_API Armed EnterNoThrow(const char* name, std::initializer_list<std::uintptr_t> words = {},
+VOKTSTANDIN_API Armed EnterNoThrow(CallName name, std::initializer_list<std::uintptr_t> words = {},
                                    std::initializer_list<std::string> texts = {});
 // For what the library releases as an ordinary call on its normal path (an
 // array release, a string release, Reactivate): the release does its work,
 // then FinishRelease throws its Throw fault. The fault fires only when no
 // exception is passing; while one is (the call then comes from a destructor
 // during unwinding, where a throw would end the process) it is dropped.
-VOKTSTANDIN_API Armed EnterRelease(const char* name, std::initializer_list<std::uintptr_t> words = {},
+VOKTSTANDIN_API Armed EnterRelease(CallName name, std::initializer_list<std::uintptr_t> words = {},
                                    std::initializer_list<std::string> texts = {});
 VOKTSTANDIN_API void FinishRelease(const Armed& armed);
 // A release that takes no null records an error for one.
-VOKTSTANDIN_API void RecordNullRelease(const char* where);
+VOKTSTANDIN_API void RecordNullRelease(CallName where);
 
 // Makes address the last thrown host exception without counting another throw:
 // a bridge to another ABI throws its own object for the one it caught.
@@ -66,7 +66,7 @@ enum class Kind { Layer, Filter, LayerArray, FilterArray, String8, String16, Tok
 // error naming where, when p is not live as that kind (unknown, released
 // already, or of another kind).
 VOKTSTANDIN_API void Track(Kind kind, const void* p);
-VOKTSTANDIN_API bool Untrack(Kind kind, const void* p, const char* where);
+VOKTSTANDIN_API bool Untrack(Kind kind, const void* p, CallName where);
 VOKTSTANDIN_API bool IsTracked(Kind kind, const void* p);
 VOKTSTANDIN_API void RecordError(const std::string& text);
 VOKTSTANDIN_API bool FastMode();
@@ -100,10 +100,21 @@ VOKTSTANDIN_API void BindRecord(DocumentRecord& doc, void* record, const std::st
 // it was.
 VOKTSTANDIN_API void UnbindRecord(DocumentRecord& doc);
 
+// The course of a host call on a document: a Fail answers its code without
+// work; otherwise work(record) runs and answers a code (an unknown document
+// answers code::UnknownDocument), and a Code answers its code instead.
+template <class Work>
+long OnDocument(const Armed& armed, void* document, Work work) {
+    if (armed.is(FaultKind::Fail)) return armed.fault.code;
+    DocumentRecord* record = FindDocument(document);
+    long worked = record ? work(*record) : code::UnknownDocument;
+    return armed.is(FaultKind::Code) ? armed.fault.code : worked;
+}
+
 // Visualization payloads: the text a handle or a VOKTopVisuData carries.
 VOKTSTANDIN_API void* NewVisuPayload(const std::string& text, Kind kind);
 VOKTSTANDIN_API void* CopyVisuPayload(const void* payload, Kind kind);
-VOKTSTANDIN_API void FreeVisuPayload(void* payload, Kind kind, const char* where);
+VOKTSTANDIN_API void FreeVisuPayload(void* payload, Kind kind, CallName where);
 VOKTSTANDIN_API std::string VisuPayloadText(const void* payload);
 // VOKTop registers at load how to read the payload of a VOKTopVisuData, so
 // that VisuText works without this library linking VOKTop.

@@ -7,13 +7,9 @@
 
 namespace {
 
-const char* const kOpen = "VOKTZarnSystem_Deactivate";
-const char* const kClose = "VOKTZarnSystem_Reactivate";
-const char* const kBind = "VOKTCDocument_SetNativeData";
-const char* const kAsk = "VOKTCDocument_GetNativeData";
 const int kTags[] = {7, 8, 9};
 
-class AllocFailure : public HostTest {
+class DocumentAllocFailure : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
@@ -26,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(AllocFailure, WithoutItsRecordADocumentAnswersInvalidObjectInsideOneBracket) {
+TEST_F(DocumentAllocFailure, WithoutItsRecordADocumentAnswersInvalidObjectInsideOneBracket) {
     allocfaults::FailNth(1);
     VOKTParasolidDocument document;
     EXPECT_EQ(allocfaults::Count(), 1);
@@ -38,7 +34,7 @@ TEST_F(AllocFailure, WithoutItsRecordADocumentAnswersInvalidObjectInsideOneBrack
     EXPECT_EQ(document.GetParts(count, parts).GetCode(), ResultInvalidObject);
     EXPECT_EQ(count, 11);
     EXPECT_EQ(parts, kTags);
-    EXPECT_EQ(CallNames(), (Names{"VOKTObject::IsValid", kOpen, kClose}));
+    EXPECT_EQ(CallNames(), (Names{kValid, kOpen, kClose}));
     ExpectOneBracket();
 
     EXPECT_EQ(document.DetachEntities().GetCode(), ResultSuccess);
@@ -47,7 +43,7 @@ TEST_F(AllocFailure, WithoutItsRecordADocumentAnswersInvalidObjectInsideOneBrack
     EXPECT_EQ(ListOf(copy), nullptr);
 }
 
-TEST_F(AllocFailure, TheConstructorFromTagsBindsWhateverItCouldBuild) {
+TEST_F(DocumentAllocFailure, TheConstructorFromTagsBindsWhateverItCouldBuild) {
     struct Case {
         const char* name;
         int failing;  // which allocation fails: 1 the record, 2 the array
@@ -64,12 +60,12 @@ TEST_F(AllocFailure, TheConstructorFromTagsBindsWhateverItCouldBuild) {
             EXPECT_EQ(list->count, 0);
             EXPECT_EQ(list->tags, nullptr);
         }
-        EXPECT_EQ(CallNames(), (Names{"VOKTDocument::VOKTDocument", kOpen, kBind, kClose}));
+        EXPECT_EQ(CallNames(), (Names{kBase, kOpen, kBind, kClose}));
         EXPECT_EQ(standin::CallsOf(kBind).at(0).words.at(1), reinterpret_cast<std::uintptr_t>(list));
     }
 }
 
-TEST_F(AllocFailure, GetPartsWithoutAnArrayAnswersFailureAndAsksAgainNextTime) {
+TEST_F(DocumentAllocFailure, GetPartsWithoutAnArrayAnswersFailureAndAsksAgainNextTime) {
     VOKTParasolidDocument document;
     standin::BindNativeData(document.GetData(), 2, kTags, "ZEMBMILPart");
 
@@ -86,7 +82,7 @@ TEST_F(AllocFailure, GetPartsWithoutAnArrayAnswersFailureAndAsksAgainNextTime) {
     EXPECT_EQ(standin::CallCount(kAsk), 2u);
 }
 
-TEST_F(AllocFailure, ACopyTakesWhatItCouldAllocate) {
+TEST_F(DocumentAllocFailure, ACopyTakesWhatItCouldAllocate) {
     VOKTParasolidDocument source(3, kTags);
     for (int failing : {1, 2}) {
         SCOPED_TRACE(failing);
@@ -111,7 +107,7 @@ TEST_F(AllocFailure, ACopyTakesWhatItCouldAllocate) {
 
 // A target without a record has nothing to give up: it takes a copy of the
 // source's list, and one assigned to itself stays absent.
-TEST_F(AllocFailure, ATargetWithoutItsRecordTakesTheSourcesList) {
+TEST_F(DocumentAllocFailure, ATargetWithoutItsRecordTakesTheSourcesList) {
     allocfaults::FailNth(1);
     VOKTParasolidDocument target;
     allocfaults::FailNth(1);
@@ -133,7 +129,7 @@ TEST_F(AllocFailure, ATargetWithoutItsRecordTakesTheSourcesList) {
 // Each GetParts after a DetachEntities hands out a new array; the ones handed
 // out before stay readable, and the document frees them all when it goes or
 // is assigned to.
-TEST_F(AllocFailure, DroppedArraysLiveUntilTheDocumentIsDestroyedOrAssigned) {
+TEST_F(DocumentAllocFailure, DroppedArraysLiveUntilTheDocumentIsDestroyedOrAssigned) {
     for (bool assign : {false, true}) {
         SCOPED_TRACE(assign ? "assigned" : "destroyed");
         standin::Reset();

@@ -12,17 +12,9 @@
 
 namespace {
 
-using Lifecycle = HostTest;
+using DocumentLifecycle = HostTest;
 
-const char* const kBase = "VOKTDocument::VOKTDocument";
-const char* const kBaseGone = "VOKTDocument::~VOKTDocument";
-const char* const kOpen = "VOKTZarnSystem_Deactivate";
-const char* const kClose = "VOKTZarnSystem_Reactivate";
-const char* const kBind = "VOKTCDocument_SetNativeData";
-const char* const kAsk = "VOKTCDocument_GetNativeData";
-const char* const kValue = standin::call::VOKTValue_Constructor;
-const char* const kTypeGiven = standin::call::VOKTObject_SetData;
-const char* const kValueGone = standin::call::VOKTValue_Destructor;
+constexpr standin::CallName kTypeGiven = standin::call::VOKTObject_SetData;
 
 // The lists one after the other.
 Names Then(std::initializer_list<Names> parts) {
@@ -34,12 +26,12 @@ Names Then(std::initializer_list<Names> parts) {
 // answer, its type handle handed to a value as GetParts hands it.
 const Names kAsking = {kAsk, kValue, kTypeGiven, kValueGone};
 
-TEST_F(Lifecycle, DefaultConstructorBuildsTheBaseAndAnEmptyListInOneBracket) {
+TEST_F(DocumentLifecycle, DefaultConstructorBuildsTheBaseAndAnEmptyListInOneBracket) {
     VOKTParasolidDocument document;
 
     EXPECT_EQ(CallNames(), (Names{kBase, kOpen, kClose}));
     standin::Call base = standin::CallsOf(kBase).at(0);
-    EXPECT_EQ(base.texts, (Names{"Parasolid", "ZEMBMILPart"}));
+    EXPECT_EQ(base.texts, (std::vector<std::string>{"Parasolid", "ZEMBMILPart"}));
     EXPECT_EQ(base.words.at(0), 0u) << "the reserved pointer is null";
     ExpectOneBracket();
 
@@ -79,7 +71,7 @@ TEST_P(ConstructorFromTags, CopiesTheTagsAndBindsTheDocumentsOwnRecord) {
     standin::Call bind = standin::CallsOf(kBind).at(0);
     EXPECT_EQ(bind.words.at(0), reinterpret_cast<std::uintptr_t>(document.GetData()));
     EXPECT_EQ(bind.words.at(1), reinterpret_cast<std::uintptr_t>(list));
-    EXPECT_EQ(bind.texts, Names{"ZEMBMILPart"});
+    EXPECT_EQ(bind.texts, std::vector<std::string>{"ZEMBMILPart"});
     EXPECT_EQ(standin::BoundRecord(document.GetData()), list);
 }
 
@@ -96,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FromTags{"PositiveCountWithoutTags", 3, {}, {}}),
     [](const ::testing::TestParamInfo<FromTags>& info) { return std::string(info.param.name); });
 
-TEST_F(Lifecycle, CountsPastThirtyTwoBitBytesLeaveTheListEmptyAndStillBind) {
+TEST_F(DocumentLifecycle, CountsPastThirtyTwoBitBytesLeaveTheListEmptyAndStillBind) {
     for (int count : {0x40000000, 0x3FFFFFFF, INT_MAX}) {
         SCOPED_TRACE(count);
         standin::Reset();
@@ -109,8 +101,8 @@ TEST_F(Lifecycle, CountsPastThirtyTwoBitBytesLeaveTheListEmptyAndStillBind) {
     }
 }
 
-TEST_F(Lifecycle, ABindingFailureIsIgnored) {
-    standin::ScriptFault(kBind, standin::Fault::Fail(0x01000004));
+TEST_F(DocumentLifecycle, ABindingFailureIsIgnored) {
+    standin::ScriptFault(kBind, standin::Fault::Fail(standin::code::NoNativeData));
     const int tags[] = {7, 8, 9};
     VOKTParasolidDocument document(3, tags);
 
@@ -127,7 +119,7 @@ TEST_F(Lifecycle, ABindingFailureIsIgnored) {
 // reaches the caller. The fixture sees any token or host object left.
 struct ThrowInConstructor {
     const char* name;
-    const char* thrower;
+    standin::CallName thrower;
     int occurrence;
     std::function<void()> construct;
     Names journal;
@@ -186,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {kBase, kOpen, kClose, kOpen, kClose, kBaseGone, kOpen, kClose, kBaseGone}}),
     [](const ::testing::TestParamInfo<ThrowInConstructor>& info) { return std::string(info.param.name); });
 
-TEST_F(Lifecycle, ACopyOwnsASeparateListThatOutlivesItsSource) {
+TEST_F(DocumentLifecycle, ACopyOwnsASeparateListThatOutlivesItsSource) {
     auto source = std::make_unique<VOKTParasolidDocument>(3, kTags);
     standin::ClearJournal();
 
@@ -203,7 +195,7 @@ TEST_F(Lifecycle, ACopyOwnsASeparateListThatOutlivesItsSource) {
     EXPECT_EQ(TagsOf(list), (std::vector<int>{7, 8, 9}));
 }
 
-TEST_F(Lifecycle, ACopyOfAnEmptyListIsEmpty) {
+TEST_F(DocumentLifecycle, ACopyOfAnEmptyListIsEmpty) {
     VOKTParasolidDocument source;
     VOKTParasolidDocument copy(source);
     ASSERT_NE(ListOf(copy), nullptr);
@@ -212,7 +204,7 @@ TEST_F(Lifecycle, ACopyOfAnEmptyListIsEmpty) {
     EXPECT_EQ(ListOf(copy)->tags, nullptr);
 }
 
-TEST_F(Lifecycle, SelfAssignmentKeepsAnEqualListBoundToTheHost) {
+TEST_F(DocumentLifecycle, SelfAssignmentKeepsAnEqualListBoundToTheHost) {
     VOKTParasolidDocument document(3, kTags);
     standin::ClearJournal();
 
@@ -229,7 +221,7 @@ TEST_F(Lifecycle, SelfAssignmentKeepsAnEqualListBoundToTheHost) {
 // Each host document holds, afterwards, the record of a live document or
 // none: the target's current list where the target stays on the host
 // document its former record was bound to, nothing where it leaves it.
-TEST_F(Lifecycle, AssignmentKeepsEachHostDocumentOnALiveRecord) {
+TEST_F(DocumentLifecycle, AssignmentKeepsEachHostDocumentOnALiveRecord) {
     {
         VOKTParasolidDocument source(0, nullptr);
         VOKTParasolidDocument copy(source);
@@ -248,7 +240,7 @@ TEST_F(Lifecycle, AssignmentKeepsEachHostDocumentOnALiveRecord) {
     EXPECT_EQ(standin::BoundRecord(second.GetData()), ListOf(second));
 }
 
-TEST_F(Lifecycle, AssignmentReplacesTheTargetsList) {
+TEST_F(DocumentLifecycle, AssignmentReplacesTheTargetsList) {
     struct Case {
         const char* name;
         std::vector<int> target, source;
@@ -279,7 +271,7 @@ TEST_F(Lifecycle, AssignmentReplacesTheTargetsList) {
     }
 }
 
-TEST_F(Lifecycle, DestructionReleasesInsideOneBracketBeforeTheBaseGoes) {
+TEST_F(DocumentLifecycle, DestructionReleasesInsideOneBracketBeforeTheBaseGoes) {
     {
         VOKTParasolidDocument document;
         standin::ClearJournal();
@@ -316,7 +308,7 @@ TEST_F(Lifecycle, DestructionReleasesInsideOneBracketBeforeTheBaseGoes) {
 // The host is asked only about the host document that the document holds:
 // a record bound to one it no longer holds cannot be settled, and is left
 // allocated, empty, to the host that may still read it.
-TEST_F(Lifecycle, ARecordBoundToAHostDocumentNoLongerHeldIsLeftToTheHost) {
+TEST_F(DocumentLifecycle, ARecordBoundToAHostDocumentNoLongerHeldIsLeftToTheHost) {
     VOKTParasolidDocument other;
     const PartTagList* record = nullptr;
     void* host = nullptr;
@@ -341,7 +333,7 @@ TEST_F(Lifecycle, ARecordBoundToAHostDocumentNoLongerHeldIsLeftToTheHost) {
 // answers tell, the record is freed (the sanitizers see a leak otherwise).
 struct UnbindingFault {
     const char* name;
-    const char* function;  // the query or the binding call
+    standin::CallName function;  // the query or the binding call
     standin::Fault fault;
     bool left;
 };
@@ -407,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The host document outlives its document: a copy shares it. After the
 // document that bound its record is gone, the host hands out no freed record.
-TEST_F(Lifecycle, ACopyAsksTheHostAfterItsSourceIsGone) {
+TEST_F(DocumentLifecycle, ACopyAsksTheHostAfterItsSourceIsGone) {
     auto source = std::make_unique<VOKTParasolidDocument>(0, nullptr);
     VOKTParasolidDocument copy(*source);
     source.reset();

@@ -11,27 +11,9 @@
 
 namespace {
 
-const char* const kValid = "VOKTObject::IsValid";
-const char* const kOpen = "VOKTZarnSystem_Deactivate";
-const char* const kClose = "VOKTZarnSystem_Reactivate";
-const char* const kAsk = "VOKTCDocument_GetNativeData";
-const char* const kDetach = "VOKTCDocument_DetachNativeData";
-const char* const kValue = "VOKTValue::VOKTValue";
-const char* const kValueData = "VOKTObject::SetData";
-const char* const kValueText = "VOKTValue::operator const char*";
-const char* const kValueGone = "VOKTValue::~VOKTValue";
-const char* const kVisu = "VOKTCParasolidDocumentVisuData_GetVisualizationData";
-const char* const kImport = "VOKTopVisuImportResult::VOKTopVisuImportResult";
-const char* const kSetImpl = "VOKTopObject::SetImpl";
-const char* const kGetVisu = "VOKTopVisuImportResult::GetVisualizationData";
-const char* const kAssignVisu = "VOKTopVisuData::operator=";
-const char* const kVisuGone = "VOKTopVisuData::~VOKTopVisuData";
-const char* const kImportGone = "VOKTopVisuImportResult::~VOKTopVisuImportResult";
-
 const int kTags[] = {7, 8, 9};
 const int kSentinel[] = {-1};
-const long kHostWarning = 5;          // a success code of the host's that is not 0
-const long kNoNativeData = 0x01000004;  // the stand-in's answer for a document with nothing bound
+const long kHostWarning = 5;  // a success code of the host's that is not 0
 
 // ---- GetParts --------------------------------------------------------------
 
@@ -47,7 +29,6 @@ struct PartsCase {
     Names journal;
 };
 void PrintTo(const PartsCase& c, std::ostream* os) { *os << c.name; }
-
 
 const Names kInvalid{kValid};
 const Names kFromList{kValid, kOpen, kClose};
@@ -95,14 +76,17 @@ TEST_P(GetParts, AnswersAsTheHostAndTheListSay) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, GetParts,
     ::testing::Values(
-        PartsCase{"NotValid", false, [](VOKTParasolidDocument& d) {
+        PartsCase{"NotValid", false,
+                  [](VOKTParasolidDocument& d) {
                       Bind(d, 2, "ZEMBMILPart");
                       standin::ScriptFault(kValid, standin::Fault::Fail());
                   },
                   ResultInvalidObject, 0, Handed::Untouched, kInvalid},
         PartsCase{"ListHoldsTags", true, [](VOKTParasolidDocument&) {}, ResultSuccess, 3, Handed::Own, kFromList},
-        PartsCase{"NothingBound", false, [](VOKTParasolidDocument&) {}, kNoNativeData, 0, Handed::Null, kAskedFailed},
-        PartsCase{"HostFails", false, [](VOKTParasolidDocument& d) {
+        PartsCase{"NothingBound", false, [](VOKTParasolidDocument&) {}, standin::code::NoNativeData, 0, Handed::Null,
+                  kAskedFailed},
+        PartsCase{"HostFails", false,
+                  [](VOKTParasolidDocument& d) {
                       Bind(d, 2, "ZEMBMILPart");
                       standin::ScriptFault(kAsk, standin::Fault::Fail(0x01000007));
                   },
@@ -115,21 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
                   Handed::Null, kAskedRead},
         PartsCase{"EmptyType", false, [](VOKTParasolidDocument& d) { Bind(d, 2, ""); }, ResultFailure, 0, Handed::Null,
                   kAskedRead},
-        PartsCase{"ValueWithoutText", false, [](VOKTParasolidDocument& d) {
+        PartsCase{"ValueWithoutText", false,
+                  [](VOKTParasolidDocument& d) {
                       Bind(d, 2, "ZEMBMILPart");
                       standin::ScriptFault(kValueText, standin::Fault::Null());
                   },
                   ResultFailure, 0, Handed::Null, kAskedRead},
-        PartsCase{"NullRecord", false, [](VOKTParasolidDocument&) { standin::ScriptFault(kAsk, standin::Fault::Null()); },
-                  ResultFailure, 0, Handed::Null, kAskedRead},
+        PartsCase{"NullRecord", false,
+                  [](VOKTParasolidDocument&) { standin::ScriptFault(kAsk, standin::Fault::Null()); }, ResultFailure, 0,
+                  Handed::Null, kAskedRead},
         // A count of 0 with a tag pointer all the same: nothing is copied.
-        PartsCase{"ZeroCount", false, [](VOKTParasolidDocument& d) {
+        PartsCase{"ZeroCount", false,
+                  [](VOKTParasolidDocument& d) {
                       Bind(d, 0, "ZEMBMILPart");
                       EXPECT_NE(standin::BoundHostTags(d.GetData()), nullptr);
                   },
                   ResultFailure, 0, Handed::Null, kAskedRead},
-        PartsCase{"NegativeCount", false, [](VOKTParasolidDocument& d) { Bind(d, -3, "ZEMBMILPart"); }, ResultFailure, 0,
-                  Handed::Null, kAskedRead},
+        PartsCase{"NegativeCount", false, [](VOKTParasolidDocument& d) { Bind(d, -3, "ZEMBMILPart"); }, ResultFailure,
+                  0, Handed::Null, kAskedRead},
         PartsCase{"CountWithoutTags", false,
                   [](VOKTParasolidDocument& d) {
                       static const struct {
@@ -142,16 +129,17 @@ INSTANTIATE_TEST_SUITE_P(
                   ResultFailure, 0, Handed::Null, kAskedRead},
         PartsCase{"Copied", false, [](VOKTParasolidDocument& d) { Bind(d, 2, "ZEMBMILPart"); }, ResultSuccess, 2,
                   Handed::Own, kAskedRead},
-        PartsCase{"CopiedAfterAWarning", false, [](VOKTParasolidDocument& d) {
+        PartsCase{"CopiedAfterAWarning", false,
+                  [](VOKTParasolidDocument& d) {
                       Bind(d, 3, "ZEMBMILPart");
                       standin::ScriptFault(kAsk, standin::Fault::Code(kHostWarning));
                   },
                   kHostWarning, 3, Handed::Own, kAskedRead}),
     [](const ::testing::TestParamInfo<PartsCase>& info) { return std::string(info.param.name); });
 
-using Queries = HostTest;
+using DocumentQueries = HostTest;
 
-TEST_F(Queries, AFilledListAnswersWithTheSamePointerWithoutAskingAgain) {
+TEST_F(DocumentQueries, AFilledListAnswersWithTheSamePointerWithoutAskingAgain) {
     VOKTParasolidDocument document;
     Bind(document, 2, "ZEMBMILPart");
 
@@ -166,7 +154,7 @@ TEST_F(Queries, AFilledListAnswersWithTheSamePointerWithoutAskingAgain) {
     EXPECT_NE(firstTags, standin::BoundHostTags(document.GetData()));
 }
 
-TEST_F(Queries, AFailedAskStillHandsTheTypeHandleToAValueAndReadsNoRecord) {
+TEST_F(DocumentQueries, AFailedAskStillHandsTheTypeHandleToAValueAndReadsNoRecord) {
     VOKTParasolidDocument document;
     const std::uintptr_t garbage = 0x10;  // a read through it would fault
     standin::ScriptFault(kAsk, standin::Fault::FailWriting(garbage, 0x01000007));
@@ -188,11 +176,10 @@ TEST_F(Queries, AFailedAskStillHandsTheTypeHandleToAValueAndReadsNoRecord) {
 
 struct Thrower {
     const char* name;
-    const char* call;
+    standin::CallName call;
     Names journal;
 };
 void PrintTo(const Thrower& c, std::ostream* os) { *os << c.name; }
-
 
 class GetPartsThrow : public HostTest, public ::testing::WithParamInterface<Thrower> {};
 
@@ -222,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- DetachEntities --------------------------------------------------------
 
-TEST_F(Queries, DetachEntitiesPassesTheHostsCodeAndEmptiesTheListEitherWay) {
+TEST_F(DocumentQueries, DetachEntitiesPassesTheHostsCodeAndEmptiesTheListEitherWay) {
     for (long code : {0L, 0x01000007L}) {
         SCOPED_TRACE(code);
         standin::Reset();
@@ -246,13 +233,14 @@ TEST_F(Queries, DetachEntitiesPassesTheHostsCodeAndEmptiesTheListEitherWay) {
         // The host kept its data when it failed to detach: it is copied anew.
         int again = 0;
         const int* againTags = nullptr;
-        EXPECT_EQ(document.GetParts(again, againTags).GetCode(), code == 0 ? kNoNativeData : ResultSuccess);
+        EXPECT_EQ(document.GetParts(again, againTags).GetCode(),
+                  code == 0 ? standin::code::NoNativeData : ResultSuccess);
         EXPECT_EQ(standin::CallCount(kAsk), 1u);
         EXPECT_EQ(again, code == 0 ? 0 : 3);
     }
 }
 
-TEST_F(Queries, DetachEntitiesKeepsTheConstructorsTagsReadable) {
+TEST_F(DocumentQueries, DetachEntitiesKeepsTheConstructorsTagsReadable) {
     VOKTParasolidDocument document(3, kTags);
     int count = 0;
     const int* tags = nullptr;
@@ -262,7 +250,7 @@ TEST_F(Queries, DetachEntitiesKeepsTheConstructorsTagsReadable) {
     EXPECT_EQ(std::vector<int>(tags, tags + count), (std::vector<int>{7, 8, 9}));
 }
 
-TEST_F(Queries, DetachEntitiesOnAnInvalidDocumentOpensNothing) {
+TEST_F(DocumentQueries, DetachEntitiesOnAnInvalidDocumentOpensNothing) {
     VOKTParasolidDocument document(3, kTags);
     standin::ClearJournal();
     standin::ScriptFault(kValid, standin::Fault::Fail());
@@ -271,7 +259,7 @@ TEST_F(Queries, DetachEntitiesOnAnInvalidDocumentOpensNothing) {
     EXPECT_EQ(ListOf(document)->count, 3);
 }
 
-TEST_F(Queries, DetachEntitiesThatThrowsClosesTheBracket) {
+TEST_F(DocumentQueries, DetachEntitiesThatThrowsClosesTheBracket) {
     VOKTParasolidDocument document(3, kTags);
     standin::ClearJournal();
     standin::ScriptFault(kDetach, standin::Fault::Throw(43));

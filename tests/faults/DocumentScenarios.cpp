@@ -5,6 +5,7 @@
 
 #include "Invariants.h"
 #include "ScenarioKit.h"
+#include "support/DocumentCalls.h"
 #include "VOKTop.h"
 
 #if defined(VOKTP_ALLOC_FAULTS)
@@ -14,27 +15,14 @@
 namespace sweep {
 namespace {
 
-const char* const kValid = "VOKTObject::IsValid";
-const char* const kOpen = "VOKTZarnSystem_Deactivate";
-const char* const kBind = "VOKTCDocument_SetNativeData";
-const char* const kAsk = "VOKTCDocument_GetNativeData";
-const char* const kDetach = "VOKTCDocument_DetachNativeData";
-const char* const kTypeText = "VOKTValue::operator const char*";
-const char* const kVisu = "VOKTCParasolidDocumentVisuData_GetVisualizationData";
 const char* const kNativeType = "ZEMBMILPart";
-const long kNoNativeData = 0x01000004;  // the host's answer for a document with nothing bound
 const int kTags[] = {7, 8, 9};
 const std::vector<int> kTagList(kTags, kTags + 3);
-
-std::vector<int> TagsOf(const PartTagList* list) {
-    if (list == nullptr || list->tags == nullptr || list->count <= 0) return {};
-    return std::vector<int>(list->tags, list->tags + list->count);
-}
 
 bool Succeeds(long code) { return VOKTResult(code).IsSuccess(); }
 
 // The code a long host function answered: the injected one, or its own.
-long AnsweredBy(const Run& run, const char* function, long own) {
+long AnsweredBy(const Run& run, standin::CallName function, long own) {
     if (run.Fails(function) || run.FaultAt(function, standin::FaultKind::Code)) return run.CodeAt(function);
     if (run.Nulls(function)) return ResultSuccess;
     return own;
@@ -102,7 +90,7 @@ std::vector<Scenario> Lifecycle() {
                            CheckBuiltList(run, list, std::vector<int>(c.tags, c.tags + c.count), c.tags);
                            // Bound whatever the host answers: the document's own record, as it is.
                            std::vector<standin::Call> bound = CallsIn(run, kBind);
-                           run.Expect(bound.size() == 1 && bound[0].words.at(1) == Word(list) &&
+                           run.Expect(bound.size() == 1 && bound[0].words.at(1) == W(list) &&
                                           bound[0].texts.at(0) == kNativeType,
                                       "the binding of the document's own record");
                        }});
@@ -168,12 +156,12 @@ std::vector<Scenario> Lifecycle() {
     // A destructor cannot pass a host exception on: its base's is noexcept.
     // Its host calls (the bracket and the unbinding of its own record) are
     // taken not to throw.
-    const std::vector<std::string> destructorCalls = {kOpen,
-                                                      kAsk,
-                                                      standin::call::VOKTValue_Constructor,
-                                                      standin::call::VOKTObject_SetData,
-                                                      kBind,
-                                                      standin::call::VOKTZarnSystem_Reactivate};
+    const std::vector<standin::CallName> destructorCalls = {kOpen,
+                                                            kAsk,
+                                                            standin::call::VOKTValue_Constructor,
+                                                            standin::call::VOKTObject_SetData,
+                                                            kBind,
+                                                            standin::call::VOKTZarnSystem_Reactivate};
     // The destructor of a document whose record a copy's host document
     // still holds: afterwards the copy reads that host document safely.
     all.push_back({"document", "destructor", [](Run& run) {
@@ -242,12 +230,13 @@ Scenario GetParts(const PartsCase& c, std::function<VOKTParasolidDocument*()> ma
                 }
                 const long host = AnsweredBy(run, kAsk, c.ownCode);
                 const bool record = c.bound && !run.Fails(kAsk) && !run.Nulls(kAsk);
-                const bool copied = Succeeds(host) && record && c.typeMatches && !run.Nulls(kTypeText) &&
+                const bool copied = Succeeds(host) && record && c.typeMatches && !run.Nulls(kValueText) &&
                                     !c.hostTags.empty() && !run.AllocationFailed(1);
                 run.ExpectCode(result, Succeeds(host) ? Combined(host, copied ? ResultSuccess : ResultFailure) : host,
                                "result");
-                run.Expect(Called(run, "VOKTValue::VOKTValue") && Called(run, "VOKTObject::SetData"),
-                           "the type handle went to no VOKTValue");
+                run.Expect(
+                    Called(run, standin::call::VOKTValue_Constructor) && Called(run, standin::call::VOKTObject_SetData),
+                    "the type handle went to no VOKTValue");
                 if (copied) {
                     run.Expect(count == static_cast<int>(c.hostTags.size()) && tags == ListOf(*document)->tags,
                                "the out-parameters are not the list's");
@@ -271,9 +260,9 @@ std::vector<Scenario> Queries() {
     all.push_back(GetParts({"GetParts asking the host", bind(kNativeType), ResultSuccess, true, true, {21, 22}}, empty));
     all.push_back(GetParts({"GetParts of another type", bind("zembmilpart"), ResultSuccess, true, false, {21, 22}},
                            empty));
-    all.push_back(GetParts({"GetParts with nothing bound", [](VOKTParasolidDocument&) {}, kNoNativeData, false,
-                            false, {}},
-                           empty));
+    all.push_back(GetParts(
+        {"GetParts with nothing bound", [](VOKTParasolidDocument&) {}, standin::code::NoNativeData, false, false, {}},
+        empty));
     all.push_back(GetParts({"GetParts of a filled list", [](VOKTParasolidDocument&) {}, ResultSuccess, false, false,
                             {}},
                            filled));
@@ -337,8 +326,8 @@ std::vector<Scenario> Queries() {
                        run.ExpectCode(result, AnsweredBy(run, kVisu, ResultSuccess), "result");
                        const bool handle = !run.Fails(kVisu) && !run.Nulls(kVisu);
                        run.ExpectEq(standin::VisuText(visu), std::string(handle ? "wire frame" : ""), "the data");
-                       std::vector<standin::Call> assigned = CallsIn(run, "VOKTopVisuData::operator=");
-                       run.Expect(assigned.size() == 1 && assigned[0].words.at(0) == Word(&visu),
+                       std::vector<standin::Call> assigned = CallsIn(run, kAssignVisu);
+                       run.Expect(assigned.size() == 1 && assigned[0].words.at(0) == W(&visu),
                                   "the caller's data was not assigned once");
                    }});
     all.push_back({"document", "GetVisualizationData without native data", [](Run& run) {

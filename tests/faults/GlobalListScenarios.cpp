@@ -20,7 +20,7 @@ void FillGlobalList(int n) {
 }
 
 // The handle the C layer's read handed out at position i (0 for a null one).
-std::uintptr_t HandleAt(const Run& run, const char* get, int i) {
+std::uintptr_t HandleAt(const Run& run, standin::CallName get, int i) {
     std::vector<standin::Call> calls = CallsIn(run, get);
     if (calls.empty()) return 0;
     return Noted(calls[0], 3 + static_cast<std::size_t>(i));
@@ -109,7 +109,7 @@ Scenario Read(const char* name, int n) {
                     run.Expect(entry != nullptr, "no wrapper" + at);
                     if (entry == nullptr) continue;
                     const std::uintptr_t handle = HandleAt(run, Kind::get, i);
-                    run.ExpectEq(Word(entry->GetData()), handle != 0 ? handle : Noted(create, 0), "the handle" + at);
+                    run.ExpectEq(W(entry->GetData()), handle != 0 ? handle : Noted(create, 0), "the handle" + at);
                     delete entry;
                 }
                 delete[] list;

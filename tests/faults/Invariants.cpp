@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+namespace call = standin::call;
+
 namespace sweep {
 
 std::vector<std::string> DeactivationFindings(const std::vector<standin::Call>& journal) {
@@ -14,11 +16,11 @@ std::vector<std::string> DeactivationFindings(const std::vector<standin::Call>& 
         const standin::Call& call = journal[i];
         std::ostringstream at;
         at << " at journal position " << i;
-        if (call.name == "VOKTZarnSystem_Deactivate") {
+        if (call.name == call::VOKTZarnSystem_Deactivate) {
             if (call.words.size() < 2) continue;  // it threw: nothing was opened
             if (!open.empty()) findings.push_back("a deactivation opened inside another" + at.str());
             open[call.words[1]] = static_cast<int>(i);
-        } else if (call.name == "VOKTZarnSystem_Reactivate") {
+        } else if (call.name == call::VOKTZarnSystem_Reactivate) {
             const std::uintptr_t token = call.words.empty() ? 0 : call.words[0];
             if (open.erase(token) == 0) findings.push_back("Reactivate with a token that no open deactivation holds" + at.str());
         }

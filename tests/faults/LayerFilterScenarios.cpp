@@ -5,15 +5,10 @@
 #include "ScenarioKit.h"
 #include "VOKTopParasolidC.h"
 
+namespace call = standin::call;
+
 namespace sweep {
 namespace {
-
-const char* const kCreate = "VOKTopParasolidC_CreateLayerFilterObject";
-const char* const kCreateValues = "VOKTopParasolidC_CreateLayerFilterObject:values";
-const char* const kCopy = "VOKTopParasolidC_CopyLayerFilterData";
-const char* const kMakeArray = "VOKTParasolidC_CreateLayerObjectArray";
-const char* const kGetLayerAt = "VOKTopParasolidC_GetLayerAt";
-const char* const kCreateLayer = "VOKTopParasolidC_CreateLayerObject";
 
 // A current filter of the ALL type, named "Visible", with two layers.
 struct Fixture {
@@ -25,72 +20,52 @@ struct Fixture {
 
 const std::vector<unsigned short> kWideName = {0x56, 0x131, 0xD834, 0xDD1E, 0x80};
 
-Scenario Setter(const char* name, const char* function, std::function<VOKTResult(Fixture&)> call) {
-    return {"layer filter", name, [=](Run& run) {
-                Fixture f;
-                VOKTResult result(kUnset);
-                if (!run.Op([&] { result = call(f); })) return;
-                run.ExpectCode(result, Forwarded(run, function), "result");
-            }};
+Scenario Setter(const char* name, standin::CallName function, std::function<VOKTResult(Fixture&)> call) {
+    return SetterScenario<Fixture>("layer filter", name, function, call);
 }
 
 template <class T>
-Scenario Getter(const char* name, const char* function, T before, T garbage, T value,
+Scenario Getter(const char* name, standin::CallName function, T before, T garbage, T value,
                 std::function<VOKTResult(const VOKTParasolidLayerFilter&, T&)> call) {
-    return {"layer filter", name, [=](Run& run) {
-                Fixture f;
-                T out = before;
-                VOKTResult result(kUnset);
-                if (!run.Op([&] { result = call(f.filter, out); })) {
-                    run.Expect(out == before, "the out-parameter written before a throw");
-                    return;
-                }
-                run.ExpectCode(result, Forwarded(run, function), "result");
-                run.Expect(out == WrittenBy(run, function, before, garbage, value), "the out-parameter");
-            }};
-}
-
-void CheckNewFilter(Run& run, const std::optional<VOKTParasolidLayerFilter>& filter, const char* function,
-                    std::size_t received) {
-    if (!filter) return;
-    run.ExpectEq(Word(filter->GetData()), HandedOutBy(run, function, received), "the new filter's handle");
+    return GetterScenario("layer filter", name, function, before, garbage, value, &Fixture::filter, call);
 }
 
 // A filter from values makes its filter object only from a handle array
 // that holds every layer: without one (for a positive count) the C layer
 // is not asked.
 void CheckFromValues(Run& run, int count) {
-    if (count > 0 && run.Nulls(kMakeArray)) run.Expect(!Called(run, kCreateValues), "created from unwritten slots");
+    if (count > 0 && run.Nulls(call::VOKTParasolidC_CreateLayerObjectArray))
+        run.Expect(!Called(run, call::VOKTopParasolidC_CreateLayerFilterObject_values), "created from unwritten slots");
 }
+
+struct FilterLifecycleKind {
+    using Wrapper = VOKTParasolidLayerFilter;
+    using Fixture = sweep::Fixture;
+    static constexpr const char* family = "layer filter";
+    static constexpr const char* what = "filter";
+    static constexpr const char* copyName = "CopyLayerFilterData";
+    static constexpr standin::CallName create = call::VOKTopParasolidC_CreateLayerFilterObject;
+    static constexpr standin::CallName copy = call::VOKTopParasolidC_CopyLayerFilterData;
+    static Wrapper& Subject(Fixture& f) { return f.filter; }
+    static void* Create() { return VOKTopParasolidC_CreateLayerFilterObject(); }
+    static void Init(Wrapper& filter) { ::Init(filter); }
+    static void Copy(Wrapper& target, const Wrapper& source) { CopyLayerFilterData(target, source); }
+};
 
 std::vector<Scenario> Lifecycle() {
     std::vector<Scenario> all;
-    all.push_back({"layer filter", "default constructor", [](Run& run) {
-                       std::optional<VOKTParasolidLayerFilter> filter;
-                       run.Op([&] { filter.emplace(); });
-                       CheckNewFilter(run, filter, kCreate, 0);
-                   }});
+    AddSharedLifecycle<FilterLifecycleKind>(all);
     all.push_back({"layer filter", "constructor from values", [](Run& run) {
                        Fixture f;
                        std::optional<VOKTParasolidLayerFilter> filter;
                        run.Op([&] { filter.emplace("Hidden", false, VOKTParasolidLayerFilterType_Layers, 2, f.layers); });
-                       CheckNewFilter(run, filter, kCreateValues, 5);
+                       CheckNewWrapper(run, filter, call::VOKTopParasolidC_CreateLayerFilterObject_values, 5);
                        CheckFromValues(run, 2);
                    }});
     all.push_back({"layer filter", "constructor from values without layers", [](Run& run) {
                        std::optional<VOKTParasolidLayerFilter> filter;
                        run.Op([&] { filter.emplace("Empty", false, VOKTParasolidLayerFilterType_Layers, 0, nullptr); });
-                       CheckNewFilter(run, filter, kCreateValues, 5);
-                   }});
-    all.push_back({"layer filter", "copy constructor", [](Run& run) {
-                       Fixture f;
-                       void* const source = f.filter.GetData();
-                       std::optional<VOKTParasolidLayerFilter> copy;
-                       run.Op([&] { copy.emplace(f.filter); });
-                       run.Expect(f.filter.GetData() == source, "the source's handle changed");
-                       CheckNewFilter(run, copy, kCopy, 2);
-                       if (copy && copy->GetData() != nullptr)
-                           run.Expect(copy->GetData() != source, "the copy shares its source's handle");
+                       CheckNewWrapper(run, filter, call::VOKTopParasolidC_CreateLayerFilterObject_values, 5);
                    }});
     all.push_back({"layer filter", "destructor", [](Run& run) {
                        VOKTParasolidLayerFilter* filter = new VOKTParasolidLayerFilter();
@@ -98,71 +73,29 @@ std::vector<Scenario> Lifecycle() {
                    },
                    {standin::call::VOKTopParasolidC_ReleaseLayerFilterObject}});
     all.push_back({"layer filter", "destructor of a filter without an object", [](Run& run) {
-                       standin::ScriptFault(kCreate, standin::Fault::Null());
+                       standin::ScriptFault(call::VOKTopParasolidC_CreateLayerFilterObject, standin::Fault::Null());
                        VOKTParasolidLayerFilter* filter = new VOKTParasolidLayerFilter();
                        standin::ClearScripts();
                        run.Op([&] { delete filter; });
                        run.Expect(run.OpCalls().empty(), "a release call for a filter without an object");
                    }});
-    for (bool self : {false, true}) {
-        all.push_back({"layer filter", self ? "assignment to itself" : "assignment", [self](Run& run) {
-                           Fixture f;
-                           VOKTParasolidLayerFilter target;
-                           VOKTParasolidLayerFilter& source = self ? target : f.filter;
-                           void* const held = target.GetData();
-                           void* const sourceHeld = source.GetData();
-                           VOKTParasolidLayerFilter* answered = nullptr;
-                           const bool done = run.Op([&] { answered = &(target = source); });
-                           run.Expect(target.GetData() == held && source.GetData() == sourceHeld,
-                                      "an assignment changed a handle");
-                           if (done) run.Expect(answered == &target, "the assignment answers another filter");
-                       }});
-    }
-    struct Adoption {
-        const char* name;
-        int which;  // 0: null, 1: the handle held, 2: a new handle
-    };
-    for (Adoption a : {Adoption{"SetData with null", 0}, Adoption{"SetData with the handle held", 1},
-                       Adoption{"SetData with a new handle", 2}}) {
-        all.push_back({"layer filter", a.name, [a](Run& run) {
-                           VOKTParasolidLayerFilter filter;
-                           void* const held = filter.GetData();
-                           void* const given = a.which == 0   ? nullptr
-                                               : a.which == 1 ? held
-                                                              : VOKTopParasolidC_CreateLayerFilterObject();
-                           run.Op([&] { filter.SetData(given); });
-                           run.Expect(filter.GetData() == (a.which == 2 ? given : held), "the handle held");
-                       }});
-    }
-    all.push_back({"layer filter", "Init on a filter with an object", [](Run& run) {
-                       VOKTParasolidLayerFilter filter;
-                       void* const held = filter.GetData();
-                       run.Op([&] { Init(filter); });
-                       const std::uintptr_t made = HandedOutBy(run, kCreate, 0);
-                       run.ExpectEq(Word(filter.GetData()), made != 0 ? made : Word(held), "the handle held");
-                   }});
+    // The private Init from values, on a filter that holds an object.
     all.push_back({"layer filter", "Init from values on a filter with an object", [](Run& run) {
                        Fixture f;
                        void* const held = f.filter.GetData();
                        run.Op([&] { Init(f.filter, "Again", false, VOKTParasolidLayerFilterType_Visible, 2, f.layers); });
-                       const std::uintptr_t made = HandedOutBy(run, kCreateValues, 5);
-                       run.ExpectEq(Word(f.filter.GetData()), made != 0 ? made : Word(held), "the handle held");
+                       const std::uintptr_t made =
+                           HandedOutBy(run, call::VOKTopParasolidC_CreateLayerFilterObject_values, 5);
+                       run.ExpectEq(W(f.filter.GetData()), made != 0 ? made : W(held), "the handle held");
                        CheckFromValues(run, 2);
-                   }});
-    all.push_back({"layer filter", "CopyLayerFilterData on a filter with an object", [](Run& run) {
-                       Fixture f;
-                       VOKTParasolidLayerFilter target;
-                       void* const held = target.GetData();
-                       run.Op([&] { CopyLayerFilterData(target, f.filter); });
-                       const std::uintptr_t made = HandedOutBy(run, kCopy, 2);
-                       run.ExpectEq(Word(target.GetData()), made != 0 ? made : Word(held), "the handle held");
                    }});
     return all;
 }
 
 std::vector<Scenario> Forwarding() {
     std::vector<Scenario> all;
-    all.push_back(Setter("AddLayer", "VOKTopParasolidC_AddLayer", [](Fixture& f) { return f.filter.AddLayer(&f.first); }));
+    all.push_back(
+        Setter("AddLayer", call::VOKTopParasolidC_AddLayer, [](Fixture& f) { return f.filter.AddLayer(&f.first); }));
     all.push_back({"layer filter", "AddLayer with no layer", [](Run& run) {
                        Fixture f;
                        VOKTResult result(kUnset);
@@ -170,14 +103,14 @@ std::vector<Scenario> Forwarding() {
                        run.ExpectCode(result, ResultFailure, "result");
                        run.Expect(run.OpCalls().empty(), "the C layer was called");
                    }});
-    all.push_back(Setter("SetCurrent", "VOKTopParasolidC_LayerFilterSetCurrent",
+    all.push_back(Setter("SetCurrent", call::VOKTopParasolidC_LayerFilterSetCurrent,
                          [](Fixture& f) { return f.filter.SetCurrent(false); }));
-    all.push_back(Setter("SetLayerFilterName narrow", "VOKTopParasolidC_SetLayerFilterName",
+    all.push_back(Setter("SetLayerFilterName narrow", call::VOKTopParasolidC_SetLayerFilterName,
                          [](Fixture& f) { return f.filter.SetLayerFilterName("Shown"); }));
-    all.push_back(Setter("SetLayerFilterName 16-bit", "VOKTopParasolidC_SetLayerFilterName:u16", [](Fixture& f) {
+    all.push_back(Setter("SetLayerFilterName 16-bit", call::VOKTopParasolidC_SetLayerFilterName_u16, [](Fixture& f) {
         return f.filter.SetLayerFilterName(std::vector<unsigned short>{0x53, 0x2603, 0}.data());
     }));
-    all.push_back(Setter("SetLayerFilterType", "VOKTopParasolidC_SetLayerFilterType",
+    all.push_back(Setter("SetLayerFilterType", call::VOKTopParasolidC_SetLayerFilterType,
                          [](Fixture& f) { return f.filter.SetLayerFilterType(VOKTParasolidLayerFilterType_Visible); }));
     // A layer array that holds every layer goes to the C layer, and only then.
     struct Layers {
@@ -191,25 +124,26 @@ std::vector<Scenario> Forwarding() {
                            VOKTResult result(kUnset);
                            if (!run.Op([&] { result = f.filter.SetLayers(c.count, c.array ? f.layers : nullptr); }))
                                return;
-                           const bool slots = !(c.count > 0 && run.Nulls(kMakeArray));
-                           run.Expect(Called(run, "VOKTopParasolidC_SetLayers") == slots,
+                           const bool slots = !(c.count > 0 && run.Nulls(call::VOKTParasolidC_CreateLayerObjectArray));
+                           run.Expect(Called(run, call::VOKTopParasolidC_SetLayers) == slots,
                                       "the C layer asked with no slots, or not asked with them");
-                           run.ExpectCode(result, slots ? Forwarded(run, "VOKTopParasolidC_SetLayers") : ResultFailure,
+                           run.ExpectCode(result,
+                                          slots ? Forwarded(run, call::VOKTopParasolidC_SetLayers) : ResultFailure,
                                           "result");
                        }});
     }
 
-    all.push_back(Getter<int>("GetNumLayers", "VOKTopParasolidC_GetNumLayers", kSentinel, int(kGarbage), 2,
+    all.push_back(Getter<int>("GetNumLayers", call::VOKTopParasolidC_GetNumLayers, kSentinel, int(kGarbage), 2,
                               [](const VOKTParasolidLayerFilter& l, int& n) { return l.GetNumLayers(n); }));
-    all.push_back(Getter<bool>("IsALLLayerFilter", "VOKTopParasolidC_IsALLLayerFilter", false, true, true,
+    all.push_back(Getter<bool>("IsALLLayerFilter", call::VOKTopParasolidC_IsALLLayerFilter, false, true, true,
                                [](const VOKTParasolidLayerFilter& l, bool& a) { return l.IsALLLayerFilter(a); }));
-    all.push_back(Getter<bool>("IsCurrent", "VOKTopParasolidC_IsCurrent", false, true, true,
+    all.push_back(Getter<bool>("IsCurrent", call::VOKTopParasolidC_IsCurrent, false, true, true,
                                [](const VOKTParasolidLayerFilter& l, bool& c) { return l.IsCurrent(c); }));
     // The type crosses through a local that starts at 0, so a failure that
     // writes nothing still writes 0 into the caller's variable.
     all.push_back({"layer filter", "GetLayerFilterType", [](Run& run) {
                        Fixture f;
-                       const char* const function = "VOKTopParasolidC_GetLayerFilterType";
+                       constexpr standin::CallName function = call::VOKTopParasolidC_GetLayerFilterType;
                        const auto before = static_cast<VOKTParasolidLayerFilterType>(77);
                        VOKTParasolidLayerFilterType type = before;
                        VOKTResult result(kUnset);
@@ -240,7 +174,7 @@ std::vector<Scenario> LayersOut() {
                            run.Expect(layer == before, "the layer pointer written before a throw");
                            return;
                        }
-                       const bool answered = !run.Fails(kGetLayerAt);
+                       const bool answered = !run.Fails(call::VOKTopParasolidC_GetLayerAt);
                        const bool success = answered && !run.AnyAllocationFailed();
                        run.ExpectCode(result, success ? ResultSuccess : ResultFailure, "result");
                        if (!success) {
@@ -249,9 +183,9 @@ std::vector<Scenario> LayersOut() {
                        }
                        run.Expect(layer != before && layer != nullptr, "no new layer");
                        if (layer == before || layer == nullptr) return;
-                       const std::uintptr_t handed = HandedOutBy(run, kGetLayerAt, 3);
-                       const std::uintptr_t fresh = HandedOutBy(run, kCreateLayer, 0);
-                       run.ExpectEq(Word(layer->GetData()), handed != 0 ? handed : fresh, "the new layer's handle");
+                       const std::uintptr_t handed = HandedOutBy(run, call::VOKTopParasolidC_GetLayerAt, 3);
+                       const std::uintptr_t fresh = HandedOutBy(run, call::VOKTopParasolidC_CreateLayerObject, 0);
+                       run.ExpectEq(W(layer->GetData()), handed != 0 ? handed : fresh, "the new layer's handle");
                        delete layer;
                    }});
     return all;
@@ -268,8 +202,8 @@ std::vector<Scenario> Names() {
                            run.Expect(name == before, "the name pointer written before a throw");
                            return;
                        }
-                       CheckNameHandOver(run, result, name, before, "VOKTopParasolidC_GetLayerFilterName",
-                                         "VOKTopParasolidC_ReleaseCharData",
+                       CheckNameHandOver(run, result, name, before, call::VOKTopParasolidC_GetLayerFilterName,
+                                         call::VOKTopParasolidC_ReleaseCharData,
                                          std::vector<char>{'V', 'i', 's', 'i', 'b', 'l', 'e'});
                    }});
     all.push_back({"layer filter", "GetLayerFilterName 16-bit", [](Run& run) {
@@ -284,8 +218,8 @@ std::vector<Scenario> Names() {
                            run.Expect(name == before, "the name pointer written before a throw");
                            return;
                        }
-                       CheckNameHandOver(run, result, name, before, "VOKTopParasolidC_GetLayerFilterName:u16",
-                                         "VOKTopParasolidC_ReleaseCharData:u16", kWideName);
+                       CheckNameHandOver(run, result, name, before, call::VOKTopParasolidC_GetLayerFilterName_u16,
+                                         call::VOKTopParasolidC_ReleaseCharData_u16, kWideName);
                    }});
     return all;
 }

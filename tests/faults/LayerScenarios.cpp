@@ -5,12 +5,10 @@
 #include "ScenarioKit.h"
 #include "VOKTopParasolidC.h"
 
+namespace call = standin::call;
+
 namespace sweep {
 namespace {
-
-const char* const kCreate = "VOKTopParasolidC_CreateLayerObject";
-const char* const kCreateValues = "VOKTopParasolidC_CreateLayerObject:values";
-const char* const kCopy = "VOKTopParasolidC_CopyLayerData";
 
 // A layer with an id, a name, a colour, the current flag and three entities.
 struct Fixture {
@@ -22,63 +20,38 @@ struct Fixture {
 
 const std::vector<unsigned short> kWideName = {0x57, 0xE9, 0xD83D, 0xDE00, 0x7F, 0x80};
 
-// A forwarding operation without out-parameters.
-Scenario Setter(const char* name, const char* function, std::function<VOKTResult(VOKTParasolidLayer&)> call) {
-    return {"layer", name, [=](Run& run) {
-                Fixture f;
-                VOKTResult result(kUnset);
-                if (!run.Op([&] { result = call(f.layer); })) return;
-                run.ExpectCode(result, Forwarded(run, function), "result");
-            }};
+Scenario Setter(const char* name, standin::CallName function, std::function<VOKTResult(VOKTParasolidLayer&)> call) {
+    return SetterScenario<Fixture>("layer", name, function, [call](Fixture& f) { return call(f.layer); });
 }
 
-// A forwarding read whose out-parameter the C layer writes itself.
 template <class T>
-Scenario Getter(const char* name, const char* function, T before, T garbage, T value,
+Scenario Getter(const char* name, standin::CallName function, T before, T garbage, T value,
                 std::function<VOKTResult(const VOKTParasolidLayer&, T&)> call) {
-    return {"layer", name, [=](Run& run) {
-                Fixture f;
-                T out = before;
-                VOKTResult result(kUnset);
-                if (!run.Op([&] { result = call(f.layer, out); })) {
-                    run.Expect(out == before, "the out-parameter written before a throw");
-                    return;
-                }
-                run.ExpectCode(result, Forwarded(run, function), "result");
-                run.Expect(out == WrittenBy(run, function, before, garbage, value), "the out-parameter");
-            }};
+    return GetterScenario("layer", name, function, before, garbage, value, &Fixture::layer, call);
 }
 
-// What a new layer holds: exactly the object that its C-layer call handed
-// out, or none.
-void CheckNewLayer(Run& run, const std::optional<VOKTParasolidLayer>& layer, const char* function,
-                   std::size_t received) {
-    if (!layer) return;
-    run.ExpectEq(Word(layer->GetData()), HandedOutBy(run, function, received), "the new layer's handle");
-}
+struct LayerLifecycleKind {
+    using Wrapper = VOKTParasolidLayer;
+    using Fixture = sweep::Fixture;
+    static constexpr const char* family = "layer";
+    static constexpr const char* what = "layer";
+    static constexpr const char* copyName = "CopyLayerData";
+    static constexpr standin::CallName create = call::VOKTopParasolidC_CreateLayerObject;
+    static constexpr standin::CallName copy = call::VOKTopParasolidC_CopyLayerData;
+    static Wrapper& Subject(Fixture& f) { return f.layer; }
+    static void* Create() { return VOKTopParasolidC_CreateLayerObject(); }
+    static void Init(Wrapper& layer) { ::Init(layer); }
+    static void Copy(Wrapper& target, const Wrapper& source) { CopyLayerData(target, source); }
+};
 
 std::vector<Scenario> Lifecycle() {
     std::vector<Scenario> all;
-    all.push_back({"layer", "default constructor", [](Run& run) {
-                       std::optional<VOKTParasolidLayer> layer;
-                       run.Op([&] { layer.emplace(); });
-                       CheckNewLayer(run, layer, kCreate, 0);
-                   }});
+    AddSharedLifecycle<LayerLifecycleKind>(all);
     all.push_back({"layer", "constructor from values", [](Run& run) {
                        Fixture f;
                        std::optional<VOKTParasolidLayer> layer;
                        run.Op([&] { layer.emplace(3, f.name, f.color, false, 3, f.entities); });
-                       CheckNewLayer(run, layer, kCreateValues, 6);
-                   }});
-    all.push_back({"layer", "copy constructor", [](Run& run) {
-                       Fixture f;
-                       void* const source = f.layer.GetData();
-                       std::optional<VOKTParasolidLayer> copy;
-                       run.Op([&] { copy.emplace(f.layer); });
-                       run.Expect(f.layer.GetData() == source, "the source's handle changed");
-                       CheckNewLayer(run, copy, kCopy, 2);
-                       if (copy && copy->GetData() != nullptr)
-                           run.Expect(copy->GetData() != source, "the copy shares its source's handle");
+                       CheckNewWrapper(run, layer, call::VOKTopParasolidC_CreateLayerObject_values, 6);
                    }});
     all.push_back({"layer", "destructor", [](Run& run) {
                        Fixture f;
@@ -86,108 +59,63 @@ std::vector<Scenario> Lifecycle() {
                        run.Op([&] { delete layer; });
                    },
                    {standin::call::VOKTopParasolidC_ReleaseLayerDataObject}});
-    all.push_back({"layer", "destructor of a layer without an object", [](Run& run) {
-                       standin::ScriptFault(kCreate, standin::Fault::Null());
+    all.push_back({"layer",
+                   "destructor of a layer without an object",
+                   [](Run& run) {
+                       standin::ScriptFault(call::VOKTopParasolidC_CreateLayerObject, standin::Fault::Null());
                        VOKTParasolidLayer* layer = new VOKTParasolidLayer();
                        standin::ClearScripts();
                        run.Op([&] { delete layer; });
                    },
                    {standin::call::VOKTopParasolidC_ReleaseLayerDataObject}});
-    for (bool self : {false, true}) {
-        all.push_back({"layer", self ? "assignment to itself" : "assignment", [self](Run& run) {
-                           Fixture f;
-                           VOKTParasolidLayer target;
-                           VOKTParasolidLayer& source = self ? target : f.layer;
-                           void* const held = target.GetData();
-                           void* const sourceHeld = source.GetData();
-                           VOKTParasolidLayer* answered = nullptr;
-                           const bool done = run.Op([&] { answered = &(target = source); });
-                           run.Expect(target.GetData() == held && source.GetData() == sourceHeld,
-                                      "an assignment changed a handle");
-                           if (done) run.Expect(answered == &target, "the assignment answers another layer");
-                       }});
-    }
-    struct Adoption {
-        const char* name;
-        int which;  // 0: null, 1: the handle held, 2: a new handle
-    };
-    for (Adoption a : {Adoption{"SetData with null", 0}, Adoption{"SetData with the handle held", 1},
-                       Adoption{"SetData with a new handle", 2}}) {
-        all.push_back({"layer", a.name, [a](Run& run) {
-                           Fixture f;
-                           void* const held = f.layer.GetData();
-                           void* const given = a.which == 0   ? nullptr
-                                               : a.which == 1 ? held
-                                                              : VOKTopParasolidC_CreateLayerObject();
-                           run.Op([&] { f.layer.SetData(given); });
-                           run.Expect(f.layer.GetData() == (a.which == 2 ? given : held), "the handle held");
-                       }});
-    }
-    // The private operations, on a layer that holds an object: a new object
-    // from the C layer takes the old one's place, a null keeps it.
-    all.push_back({"layer", "Init on a layer with an object", [](Run& run) {
-                       Fixture f;
-                       void* const held = f.layer.GetData();
-                       run.Op([&] { Init(f.layer); });
-                       const std::uintptr_t made = HandedOutBy(run, kCreate, 0);
-                       run.ExpectEq(Word(f.layer.GetData()), made != 0 ? made : Word(held), "the handle held");
-                   }});
+    // The private Init from values, on a layer that holds an object.
     all.push_back({"layer", "Init from values on a layer with an object", [](Run& run) {
                        Fixture f;
                        void* const held = f.layer.GetData();
                        run.Op([&] { Init(f.layer, 1, f.name, f.color, false, 2, f.entities); });
-                       const std::uintptr_t made = HandedOutBy(run, kCreateValues, 6);
-                       run.ExpectEq(Word(f.layer.GetData()), made != 0 ? made : Word(held), "the handle held");
-                   }});
-    all.push_back({"layer", "CopyLayerData on a layer with an object", [](Run& run) {
-                       Fixture f;
-                       VOKTParasolidLayer target;
-                       void* const held = target.GetData();
-                       run.Op([&] { CopyLayerData(target, f.layer); });
-                       // In place, the C layer leaves the variable as it was and notes nothing.
-                       const std::uintptr_t made = HandedOutBy(run, kCopy, 2);
-                       run.ExpectEq(Word(target.GetData()), made != 0 ? made : Word(held), "the handle held");
+                       const std::uintptr_t made = HandedOutBy(run, call::VOKTopParasolidC_CreateLayerObject_values, 6);
+                       run.ExpectEq(W(f.layer.GetData()), made != 0 ? made : W(held), "the handle held");
                    }});
     return all;
 }
 
 std::vector<Scenario> Forwarding() {
     std::vector<Scenario> all;
-    all.push_back(Setter("AddEntity", "VOKTopParasolidC_AddEntity",
-                         [](VOKTParasolidLayer& l) { return l.AddEntity(14); }));
-    all.push_back(Setter("SetEntities", "VOKTopParasolidC_SetEntities", [](VOKTParasolidLayer& l) {
+    all.push_back(
+        Setter("AddEntity", call::VOKTopParasolidC_AddEntity, [](VOKTParasolidLayer& l) { return l.AddEntity(14); }));
+    all.push_back(Setter("SetEntities", call::VOKTopParasolidC_SetEntities, [](VOKTParasolidLayer& l) {
         int entities[2] = {21, 22};
         return l.SetEntities(2, entities);
     }));
-    all.push_back(Setter("SetLayerColorRGBA", "VOKTopParasolidC_SetLayerColorRGBA", [](VOKTParasolidLayer& l) {
+    all.push_back(Setter("SetLayerColorRGBA", call::VOKTopParasolidC_SetLayerColorRGBA, [](VOKTParasolidLayer& l) {
         float color[4] = {1.0f, 0.0f, 0.0f, 0.5f};
         return l.SetLayerColorRGBA(color);
     }));
-    all.push_back(Setter("SetLayerId", "VOKTopParasolidC_SetLayerId",
-                         [](VOKTParasolidLayer& l) { return l.SetLayerId(9); }));
-    all.push_back(Setter("SetLayerName narrow", "VOKTopParasolidC_SetLayerName",
+    all.push_back(
+        Setter("SetLayerId", call::VOKTopParasolidC_SetLayerId, [](VOKTParasolidLayer& l) { return l.SetLayerId(9); }));
+    all.push_back(Setter("SetLayerName narrow", call::VOKTopParasolidC_SetLayerName,
                          [](VOKTParasolidLayer& l) { return l.SetLayerName("Doors"); }));
-    all.push_back(Setter("SetLayerName 16-bit", "VOKTopParasolidC_SetLayerName:u16", [](VOKTParasolidLayer& l) {
+    all.push_back(Setter("SetLayerName 16-bit", call::VOKTopParasolidC_SetLayerName_u16, [](VOKTParasolidLayer& l) {
         return l.SetLayerName(std::vector<unsigned short>{0x44, 0x2603, 0}.data());
     }));
-    all.push_back(Setter("SetCurrent", "VOKTopParasolidC_SetCurrent",
+    all.push_back(Setter("SetCurrent", call::VOKTopParasolidC_SetCurrent,
                          [](VOKTParasolidLayer& l) { return l.SetCurrent(false); }));
 
-    all.push_back(Getter<int>("GetLayerId", "VOKTopParasolidC_GetLayerId", kSentinel, int(kGarbage), 7,
+    all.push_back(Getter<int>("GetLayerId", call::VOKTopParasolidC_GetLayerId, kSentinel, int(kGarbage), 7,
                               [](const VOKTParasolidLayer& l, int& id) { return l.GetLayerId(id); }));
-    all.push_back(Getter<int>("GetNumberOfEntities", "VOKTopParasolidC_GetNumberOfEntities", kSentinel,
+    all.push_back(Getter<int>("GetNumberOfEntities", call::VOKTopParasolidC_GetNumberOfEntities, kSentinel,
                               int(kGarbage), 3,
                               [](const VOKTParasolidLayer& l, int& n) { return l.GetNumberOfEntities(n); }));
-    all.push_back(Getter<int>("GetEntityAt", "VOKTopParasolidC_GetEntityAt", kSentinel, int(kGarbage), 12,
+    all.push_back(Getter<int>("GetEntityAt", call::VOKTopParasolidC_GetEntityAt, kSentinel, int(kGarbage), 12,
                               [](const VOKTParasolidLayer& l, int& e) { return l.GetEntityAt(1, e); }));
     // The layer is current: false left in place tells a variable untouched
     // from one written with the garbage (any non-zero reads as true).
-    all.push_back(Getter<bool>("IsCurrent", "VOKTopParasolidC_IsCurrentLayer", false, true, true,
+    all.push_back(Getter<bool>("IsCurrent", call::VOKTopParasolidC_IsCurrentLayer, false, true, true,
                                [](const VOKTParasolidLayer& l, bool& c) { return l.IsCurrent(c); }));
 
     all.push_back({"layer", "GetEntities", [](Run& run) {
                        Fixture f;
-                       const char* const function = "VOKTopParasolidC_GetEntities";
+                       constexpr standin::CallName function = call::VOKTopParasolidC_GetEntities;
                        int* const before = SentinelPointer<int>();
                        int* entities = before;
                        VOKTResult result(kUnset);
@@ -198,12 +126,12 @@ std::vector<Scenario> Forwarding() {
                        run.ExpectCode(result, Forwarded(run, function), "result");
                        // No copy: the caller's pointer is the C layer's own.
                        const std::uintptr_t own = HandedOutBy(run, function, 2);
-                       run.ExpectEq(Word(entities), WrittenBy(run, function, Word(before), kGarbage, own),
+                       run.ExpectEq(W(entities), WrittenBy(run, function, W(before), kGarbage, own),
                                     "the entities pointer");
                    }});
     all.push_back({"layer", "GetLayerColorRGBA", [](Run& run) {
                        Fixture f;
-                       const char* const function = "VOKTopParasolidC_GetLayerColorRGBA";
+                       constexpr standin::CallName function = call::VOKTopParasolidC_GetLayerColorRGBA;
                        float color[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
                        VOKTResult result(kUnset);
                        if (!run.Op([&] { result = f.layer.GetLayerColorRGBA(color); })) return;
@@ -228,8 +156,9 @@ std::vector<Scenario> Names() {
                            run.Expect(name == before, "the name pointer written before a throw");
                            return;
                        }
-                       CheckNameHandOver(run, result, name, before, "VOKTopParasolidC_GetLayerName",
-                                         "VOKTopParasolidC_ReleaseCharData", std::vector<char>{'W', 'a', 'l', 'l', 's'});
+                       CheckNameHandOver(run, result, name, before, call::VOKTopParasolidC_GetLayerName,
+                                         call::VOKTopParasolidC_ReleaseCharData,
+                                         std::vector<char>{'W', 'a', 'l', 'l', 's'});
                    }});
     all.push_back({"layer", "GetLayerName 16-bit", [](Run& run) {
                        Fixture f;
@@ -243,8 +172,8 @@ std::vector<Scenario> Names() {
                            run.Expect(name == before, "the name pointer written before a throw");
                            return;
                        }
-                       CheckNameHandOver(run, result, name, before, "VOKTopParasolidC_GetLayerName:u16",
-                                         "VOKTopParasolidC_ReleaseCharData:u16", kWideName);
+                       CheckNameHandOver(run, result, name, before, call::VOKTopParasolidC_GetLayerName_u16,
+                                         call::VOKTopParasolidC_ReleaseCharData_u16, kWideName);
                    }});
     all.push_back({"layer", "GetLayerName of an empty name", [](Run& run) {
                        Fixture f;
@@ -253,8 +182,8 @@ std::vector<Scenario> Names() {
                        char* name = before;
                        VOKTResult result(kUnset);
                        if (!run.Op([&] { result = f.layer.GetLayerName(name); })) return;
-                       CheckNameHandOver(run, result, name, before, "VOKTopParasolidC_GetLayerName",
-                                         "VOKTopParasolidC_ReleaseCharData", std::vector<char>{});
+                       CheckNameHandOver(run, result, name, before, call::VOKTopParasolidC_GetLayerName,
+                                         call::VOKTopParasolidC_ReleaseCharData, std::vector<char>{});
                    }});
     return all;
 }

@@ -13,6 +13,8 @@
 #include "support/AllocFaults.h"
 #endif
 
+namespace call = standin::call;
+
 namespace sweep {
 namespace {
 
@@ -55,10 +57,10 @@ std::size_t DisarmAllocations() {
 // the host's.
 standin::Live ExpectedLive(const Run& run) {
     standin::Live live = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    if (run.FaultAt("VOKTopVisuImportResult::VOKTopVisuImportResult", standin::FaultKind::Throw) ||
-        run.FaultAt("VOKTopObject::SetImpl", standin::FaultKind::Throw)) {
+    if (run.FaultAt(call::VOKTopVisuImportResult_Constructor, standin::FaultKind::Throw) ||
+        run.FaultAt(call::VOKTopObject_SetImpl, standin::FaultKind::Throw)) {
         for (const standin::Call& call : run.OpCalls()) {
-            if (call.name == "VOKTCParasolidDocumentVisuData_GetVisualizationData" && call.words.size() > 2 &&
+            if (call.name == call::VOKTCParasolidDocumentVisuData_GetVisualizationData && call.words.size() > 2 &&
                 call.words[2] != 0)
                 live.visuHandles = 1;
         }
@@ -209,31 +211,31 @@ bool Run::Op(const std::function<void()>& operation) {
     return !threw_;
 }
 
-bool Run::FaultAt(const std::string& function) const {
+bool Run::FaultAt(standin::CallName function) const {
     for (const sweep::HostFault& h : injection_.host)
         if (h.function == function) return true;
     return false;
 }
 
-bool Run::FaultAt(const std::string& function, standin::FaultKind kind) const {
+bool Run::FaultAt(standin::CallName function, standin::FaultKind kind) const {
     for (const sweep::HostFault& h : injection_.host)
         if (h.function == function && h.fault.kind == kind) return true;
     return false;
 }
 
-bool Run::FailsWriting(const std::string& function) const {
+bool Run::FailsWriting(standin::CallName function) const {
     for (const sweep::HostFault& h : injection_.host)
         if (h.function == function && h.fault.kind == standin::FaultKind::Fail && h.fault.writeOut) return true;
     return false;
 }
 
-long Run::CodeAt(const std::string& function) const {
+long Run::CodeAt(standin::CallName function) const {
     for (const sweep::HostFault& h : injection_.host)
         if (h.function == function) return h.fault.code;
     return 0;
 }
 
-int Run::FaultedOccurrence(const std::string& function, standin::FaultKind kind) const {
+int Run::FaultedOccurrence(standin::CallName function, standin::FaultKind kind) const {
     for (const sweep::HostFault& h : injection_.host) {
         if (h.function != function || h.fault.kind != kind || h.position >= opCalls_.size()) continue;
         int occurrence = 0;

@@ -33,7 +33,7 @@ namespace sweep {
 // operation's first call), of function, gets fault.
 struct HostFault {
     std::size_t position = 0;
-    std::string function;
+    standin::CallName function;
     standin::Fault fault = standin::Fault::Fail();
 };
 
@@ -76,17 +76,17 @@ public:
     // The injection as the rules see it: a host fault anywhere, or at a call
     // of function (of a kind).
     bool HostFault() const { return !injection_.host.empty(); }
-    bool FaultAt(const std::string& function) const;
-    bool FaultAt(const std::string& function, standin::FaultKind kind) const;
+    bool FaultAt(standin::CallName function) const;
+    bool FaultAt(standin::CallName function, standin::FaultKind kind) const;
     // A Fail (false, or the fault's code) at a call of function.
-    bool Fails(const std::string& function) const { return FaultAt(function, standin::FaultKind::Fail); }
-    bool FailsWriting(const std::string& function) const;
-    bool Nulls(const std::string& function) const { return FaultAt(function, standin::FaultKind::Null); }
+    bool Fails(standin::CallName function) const { return FaultAt(function, standin::FaultKind::Fail); }
+    bool FailsWriting(standin::CallName function) const;
+    bool Nulls(standin::CallName function) const { return FaultAt(function, standin::FaultKind::Null); }
     // The code carried by the first fault at a call of function.
-    long CodeAt(const std::string& function) const;
+    long CodeAt(standin::CallName function) const;
     // Of the calls of function within the operation, which one took a fault
     // of this kind (0-based); -1 when none did.
-    int FaultedOccurrence(const std::string& function, standin::FaultKind kind) const;
+    int FaultedOccurrence(standin::CallName function, standin::FaultKind kind) const;
     // The operation's k-th allocation (from 1) failed.
     bool AllocationFailed(int k) const;
     bool AnyAllocationFailed() const;
@@ -127,7 +127,7 @@ struct Scenario {
     // document's destructor needs it: a destructor cannot pass an exception
     // on (its base's is noexcept), so a throwing host call there would end
     // the process.
-    std::vector<std::string> neverThrows = {};
+    std::vector<standin::CallName> neverThrows = {};
 };
 
 struct Tally {

@@ -60,7 +60,7 @@ template <> std::vector<unsigned short> NonAsciiName<unsigned short>() {
 void* const kHandle = reinterpret_cast<void*>(0x4400);
 
 template <class Unit>
-class HandOverStringTest : public ::testing::Test {
+class HandOverString : public ::testing::Test {
 protected:
     using C = FakeCLayer<Unit>;
     Unit sentinel[1] = {0};
@@ -98,13 +98,13 @@ protected:
 };
 
 using Widths = ::testing::Types<char, unsigned short>;
-TYPED_TEST_SUITE(HandOverStringTest, Widths);
+TYPED_TEST_SUITE(HandOverString, Widths);
 
-TYPED_TEST(HandOverStringTest, EmptyNameGivesOneUnitHoldingZero) { this->ExpectHandedOver(Units<TypeParam>({})); }
+TYPED_TEST(HandOverString, EmptyNameGivesOneUnitHoldingZero) { this->ExpectHandedOver(Units<TypeParam>({})); }
 
-TYPED_TEST(HandOverStringTest, EveryUnitArrivesAsItIs) { this->ExpectHandedOver(NonAsciiName<TypeParam>()); }
+TYPED_TEST(HandOverString, EveryUnitArrivesAsItIs) { this->ExpectHandedOver(NonAsciiName<TypeParam>()); }
 
-TYPED_TEST(HandOverStringTest, NothingToHandOverLeavesTheNameAndReleasesNothing) {
+TYPED_TEST(HandOverString, NothingToHandOverLeavesTheNameAndReleasesNothing) {
     using C = FakeCLayer<TypeParam>;
     std::vector<TypeParam> leftOver = Units<TypeParam>({'x'});
     const struct {
@@ -136,7 +136,7 @@ TYPED_TEST(HandOverStringTest, NothingToHandOverLeavesTheNameAndReleasesNothing)
 }
 
 #if defined(VOKTP_ALLOC_FAULTS)
-TYPED_TEST(HandOverStringTest, NoBufferStillGivesTheStringBack) {
+TYPED_TEST(HandOverString, NoBufferStillGivesTheStringBack) {
     using C = FakeCLayer<TypeParam>;
     std::vector<TypeParam> text = NonAsciiName<TypeParam>();
     C::Reset(true, text.data());

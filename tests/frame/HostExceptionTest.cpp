@@ -6,6 +6,8 @@
 #include "VOKTopParasolidC.h"
 #include "support/HostTest.h"
 
+namespace call = standin::call;
+
 namespace {
 
 class HostException : public HostTest {};
@@ -21,7 +23,7 @@ TEST_F(HostException, ReachesTheCallerAsTheObjectThrown) {
     long id = 7;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        standin::ScriptFault("VOKTopParasolidC_CreateLayerObject", standin::Fault::Throw(id));
+        standin::ScriptFault(call::VOKTopParasolidC_CreateLayerObject, standin::Fault::Throw(id));
         ExpectHostThrow(c.body, id);
         EXPECT_EQ(standin::LiveObjects().layers, 0);
         ++id;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "support/GlobalListKinds.h"
-#include "JournalWords.h"
+#include "support/JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "support/HostTest.h"
@@ -178,7 +178,8 @@ TYPED_TEST(GlobalList, WriteHandsTheHandlesInTheCallersOrderAndReleasesTheArrayO
     standin::ClearJournal();
 
     EXPECT_TRUE(Kind::Write(3, mine.list));
-    EXPECT_EQ(standin::JournalNames(), (std::vector<std::string>{Kind::makeArray, Kind::set, Kind::releaseArray}));
+    EXPECT_EQ(standin::JournalNames(),
+              (std::vector<standin::CallName>{Kind::makeArray, Kind::set, Kind::releaseArray}));
     standin::Call make = standin::CallsOf(Kind::makeArray).at(0);
     EXPECT_EQ(make.words.at(0), 3u);
     EXPECT_EQ(OnlyCallWords(Kind::set), (std::vector<std::uintptr_t>{3, HandedOut(make)}));
@@ -247,9 +248,9 @@ TYPED_TEST(GlobalList, WriteOfNothing) {
         Wrapper* none[1] = {nullptr};
         Wrapper** list = withArray ? none : nullptr;
         EXPECT_EQ(Kind::Write(0, list), withArray);
-        EXPECT_EQ(standin::JournalNames(), withArray ? (std::vector<std::string>{Kind::makeArray, Kind::set,
-                                                                                 Kind::releaseArray})
-                                                     : (std::vector<std::string>{Kind::makeArray, Kind::releaseArray}));
+        EXPECT_EQ(standin::JournalNames(),
+                  withArray ? (std::vector<standin::CallName>{Kind::makeArray, Kind::set, Kind::releaseArray})
+                            : (std::vector<standin::CallName>{Kind::makeArray, Kind::releaseArray}));
         EXPECT_EQ(TestFixture::StoredMarks(), withArray ? std::vector<int>{} : (std::vector<int>{1, 2}));
     }
 }
@@ -277,9 +278,9 @@ TYPED_TEST(GlobalList, WriteRefusesWhatItCannotHandOn) {
         if (!c.arrayMade) standin::ScriptFault(Kind::makeArray, standin::Fault::Null());
         Wrapper** list = c.list;
         EXPECT_FALSE(Kind::Write(c.count, list));
-        EXPECT_EQ(standin::JournalNames(),
-                  c.arrayMade ? (std::vector<std::string>{Kind::makeArray, Kind::releaseArray})
-                              : std::vector<std::string>{Kind::makeArray});
+        EXPECT_EQ(standin::JournalNames(), c.arrayMade
+                                               ? (std::vector<standin::CallName>{Kind::makeArray, Kind::releaseArray})
+                                               : std::vector<standin::CallName>{Kind::makeArray});
         EXPECT_EQ(TestFixture::StoredMarks(), (std::vector<int>{1, 2}));
     }
 }

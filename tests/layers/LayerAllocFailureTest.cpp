@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include "support/GlobalListKinds.h"
-#include "JournalWords.h"
+#include "support/JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "support/AllocFaults.h"
 #include "support/HostTest.h"
+
+namespace call = standin::call;
 
 namespace {
 
@@ -36,9 +38,9 @@ TEST_F(LayerAllocFailure, GetLayerAtWithoutMemoryForTheLayerReleasesTheHandedOut
     EXPECT_EQ(filter.GetLayerAt(0, layer).GetCode(), ResultFailure);
     EXPECT_EQ(allocfaults::Count(), 1);
     EXPECT_EQ(layer, &mine);
-    EXPECT_EQ(Released("VOKTopParasolidC_ReleaseLayerDataObject"),
-              std::vector<std::uintptr_t>{HandedOut(standin::CallsOf("VOKTopParasolidC_GetLayerAt").at(0))});
-    EXPECT_EQ(standin::CallCount("VOKTopParasolidC_CreateLayerObject"), 0u) << "no constructor ran";
+    EXPECT_EQ(Released(call::VOKTopParasolidC_ReleaseLayerDataObject),
+              std::vector<std::uintptr_t>{HandedOut(standin::CallsOf(call::VOKTopParasolidC_GetLayerAt).at(0))});
+    EXPECT_EQ(standin::CallCount(call::VOKTopParasolidC_CreateLayerObject), 0u) << "no constructor ran";
 }
 
 // The global lists, both kinds: a read of three entries allocates the
@@ -104,7 +106,7 @@ TYPED_TEST(GlobalListAllocFailure, NoWrapperLeavesANullEntryAndReleasesItsHandle
 
     standin::ClearJournal();
     EXPECT_FALSE(Kind::Write(count, list));
-    EXPECT_EQ(standin::JournalNames(), (std::vector<std::string>{Kind::makeArray, Kind::releaseArray}));
+    EXPECT_EQ(standin::JournalNames(), (std::vector<standin::CallName>{Kind::makeArray, Kind::releaseArray}));
     for (int i = 0; i < count; ++i) delete list[i];
     delete[] list;
 }

@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 
-#include "JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
+#include "support/ForwardingTable.h"
 #include "support/HostTest.h"
+
+namespace call = standin::call;
 
 namespace {
 
@@ -23,41 +25,36 @@ struct Caller {
     unsigned short wideName[4] = {0x46, 0xE9, 0x4E2D, 0};
 };
 
-struct ForwardCase {
-    const char* function;
-    std::function<VOKTResult(VOKTParasolidLayerFilter&, Caller&)> run;
-    std::function<std::vector<std::uintptr_t>(Caller&)> arguments;
-    std::function<void(const Caller&)> afterTrue;
-    std::function<void(const Caller&)> afterFalse;
-};
+using ForwardCase = ::ForwardCase<VOKTParasolidLayerFilter, Caller>;
 
-const ForwardCase kCases[] = {
-    {"VOKTopParasolidC_GetNumLayers",
+const std::vector<ForwardCase> kCases = {
+    {call::VOKTopParasolidC_GetNumLayers,
      [](VOKTParasolidLayerFilter& f, Caller& c) { return f.GetNumLayers(c.layerCount); },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(&c.layerCount)}; },
-     [](const Caller& c) { EXPECT_EQ(c.layerCount, 1); },
+     [](const Caller& c, const standin::Call&) { EXPECT_EQ(c.layerCount, 1); },
      [](const Caller& c) { EXPECT_EQ(c.layerCount, static_cast<int>(kGarbage)); }},
-    {"VOKTopParasolidC_IsALLLayerFilter",
+    {call::VOKTopParasolidC_IsALLLayerFilter,
      [](VOKTParasolidLayerFilter& f, Caller& c) { return f.IsALLLayerFilter(c.all); },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(&c.all)}; },
-     [](const Caller& c) { EXPECT_TRUE(c.all); }, [](const Caller& c) { EXPECT_TRUE(c.all); }},
-    {"VOKTopParasolidC_IsCurrent", [](VOKTParasolidLayerFilter& f, Caller& c) { return f.IsCurrent(c.current); },
+     [](const Caller& c, const standin::Call&) { EXPECT_TRUE(c.all); }, [](const Caller& c) { EXPECT_TRUE(c.all); }},
+    {call::VOKTopParasolidC_IsCurrent, [](VOKTParasolidLayerFilter& f, Caller& c) { return f.IsCurrent(c.current); },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(&c.current)}; },
-     [](const Caller& c) { EXPECT_TRUE(c.current); }, [](const Caller& c) { EXPECT_TRUE(c.current); }},
-    {"VOKTopParasolidC_LayerFilterSetCurrent",
+     [](const Caller& c, const standin::Call&) { EXPECT_TRUE(c.current); },
+     [](const Caller& c) { EXPECT_TRUE(c.current); }},
+    {call::VOKTopParasolidC_LayerFilterSetCurrent,
      [](VOKTParasolidLayerFilter& f, Caller&) { return f.SetCurrent(false); },
      [](Caller&) { return std::vector<std::uintptr_t>{0}; }, nullptr, nullptr},
-    {"VOKTopParasolidC_SetLayerFilterName",
+    {call::VOKTopParasolidC_SetLayerFilterName,
      [](VOKTParasolidLayerFilter& f, Caller& c) {
          return f.SetLayerFilterName(static_cast<const char*>(c.narrowName));
      },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(c.narrowName)}; }, nullptr, nullptr},
-    {"VOKTopParasolidC_SetLayerFilterName:u16",
+    {call::VOKTopParasolidC_SetLayerFilterName_u16,
      [](VOKTParasolidLayerFilter& f, Caller& c) {
          return f.SetLayerFilterName(static_cast<const unsigned short*>(c.wideName));
      },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(c.wideName)}; }, nullptr, nullptr},
-    {"VOKTopParasolidC_SetLayerFilterType",
+    {call::VOKTopParasolidC_SetLayerFilterType,
      [](VOKTParasolidLayerFilter& f, Caller&) { return f.SetLayerFilterType(kOddType); },
      [](Caller&) { return std::vector<std::uintptr_t>{W(-7)}; }, nullptr, nullptr},
 };
@@ -72,43 +69,15 @@ protected:
     }
 };
 
-enum class Answer { True, False, NullHandle };
-
 TEST_F(LayerFilterForwarding, EachOperationForwardsHandleArgumentsAndAnswer) {
-    for (const ForwardCase& c : kCases) {
-        for (Answer answer : {Answer::True, Answer::False, Answer::NullHandle}) {
-            SCOPED_TRACE(std::string(c.function) +
-                         (answer == Answer::True ? ": true" : answer == Answer::False ? ": false" : ": null handle"));
-            standin::Reset();
-            if (answer == Answer::NullHandle) {
-                standin::ScriptFault("VOKTopParasolidC_CreateLayerFilterObject:values", standin::Fault::Null());
-            }
-            std::unique_ptr<VOKTParasolidLayerFilter> filter(NewFilter());
-            Caller caller;
-            standin::ClearJournal();
-            if (answer == Answer::False) standin::ScriptFault(c.function, standin::Fault::FailWriting(kGarbage));
-
-            VOKTResult result = c.run(*filter, caller);
-
-            EXPECT_EQ(result.GetCode(), answer == Answer::True ? ResultSuccess : ResultFailure);
-            ASSERT_EQ(standin::JournalNames(), std::vector<std::string>{c.function}) << "one call, nothing else";
-            std::vector<std::uintptr_t> expected{W(filter->GetData())};
-            for (std::uintptr_t word : c.arguments(caller)) expected.push_back(word);
-            EXPECT_EQ(Received(standin::Journal().at(0), expected.size()), expected);
-            if (answer == Answer::True && c.afterTrue) c.afterTrue(caller);
-            if (answer == Answer::False && c.afterFalse) c.afterFalse(caller);
-        }
-    }
+    ExpectEachForwards<VOKTParasolidLayerFilter, Caller>(kCases, call::VOKTopParasolidC_CreateLayerFilterObject_values,
+                                                         &NewFilter, kGarbage);
 }
 
 TEST_F(LayerFilterForwarding, EditsReachTheFilterObject) {
     std::unique_ptr<VOKTParasolidLayerFilter> filter(NewFilter());
     Caller caller;
-    for (const ForwardCase& c : kCases) {
-        if (!c.afterTrue) {
-            EXPECT_EQ(c.run(*filter, caller).GetCode(), ResultSuccess) << c.function;
-        }
-    }
+    RunEdits(kCases, *filter, caller);
     bool current = true, all = true;
     VOKTParasolidLayerFilterType type = VOKTParasolidLayerFilterType_Unknown;
     EXPECT_EQ(filter->IsCurrent(current).GetCode(), ResultSuccess);
@@ -139,11 +108,11 @@ TEST_F(LayerFilterForwarding, GetLayerFilterTypeAlwaysWritesTheType) {
         standin::Reset();
         std::unique_ptr<VOKTParasolidLayerFilter> filter(NewFilter());
         standin::ClearJournal();
-        if (c.armed) standin::ScriptFault("VOKTopParasolidC_GetLayerFilterType", c.fault);
+        if (c.armed) standin::ScriptFault(call::VOKTopParasolidC_GetLayerFilterType, c.fault);
         VOKTParasolidLayerFilterType type = VOKTParasolidLayerFilterType_Visible;
         EXPECT_EQ(filter->GetLayerFilterType(type).GetCode(), c.code);
         EXPECT_EQ(type, c.type);
-        std::vector<std::uintptr_t> words = OnlyCallWords("VOKTopParasolidC_GetLayerFilterType");
+        std::vector<std::uintptr_t> words = OnlyCallWords(call::VOKTopParasolidC_GetLayerFilterType);
         EXPECT_EQ(words.at(0), W(filter->GetData()));
         EXPECT_NE(words.at(1), W(&type)) << "an int of the library's own, not the caller's enumeration";
     }
@@ -151,7 +120,7 @@ TEST_F(LayerFilterForwarding, GetLayerFilterTypeAlwaysWritesTheType) {
 
 TEST_F(LayerFilterForwarding, HostExceptionsPassUnchanged) {
     std::unique_ptr<VOKTParasolidLayerFilter> filter(NewFilter());
-    standin::ScriptFault("VOKTopParasolidC_IsCurrent", standin::Fault::Throw(46));
+    standin::ScriptFault(call::VOKTopParasolidC_IsCurrent, standin::Fault::Throw(46));
     bool current = false;
     ExpectHostThrow([&] { (void)filter->IsCurrent(current); }, 46);
 }

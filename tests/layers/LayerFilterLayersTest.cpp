@@ -3,18 +3,18 @@
 // of the caller's.
 #include <memory>
 
-#include "JournalWords.h"
+#include "support/JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "support/HostTest.h"
 
 namespace {
 
-const char* const kMakeArray = "VOKTParasolidC_CreateLayerObjectArray";
-const char* const kReleaseArray = "VOKTopParasolidC_ReleaseLayerObjectArray";
-const char* const kCreateValues = "VOKTopParasolidC_CreateLayerFilterObject:values";
-const char* const kSetLayers = "VOKTopParasolidC_SetLayers";
-const char* const kGetLayerAt = "VOKTopParasolidC_GetLayerAt";
+constexpr standin::CallName kMakeArray = standin::call::VOKTParasolidC_CreateLayerObjectArray;
+constexpr standin::CallName kReleaseArray = standin::call::VOKTopParasolidC_ReleaseLayerObjectArray;
+constexpr standin::CallName kCreateValues = standin::call::VOKTopParasolidC_CreateLayerFilterObject_values;
+constexpr standin::CallName kSetLayers = standin::call::VOKTopParasolidC_SetLayers;
+constexpr standin::CallName kGetLayerAt = standin::call::VOKTopParasolidC_GetLayerAt;
 
 // Three layers of the caller's, ids 1, 2, 3.
 struct CallerLayers {
@@ -44,7 +44,7 @@ std::vector<int> LayerIds(const VOKTParasolidLayerFilter& filter) {
 // Two ways in for several layers: the constructor from values and SetLayers.
 struct Way {
     const char* label;
-    const char* user;   // the C-layer call that the temporary array serves
+    standin::CallName user;  // the C-layer call that the temporary array serves
     std::size_t slot;   // where that call receives the array
     // Runs it on filter (SetLayers) or makes filter anew (constructor).
     VOKTResult (*run)(std::unique_ptr<VOKTParasolidLayerFilter>& filter, int count, VOKTParasolidLayer** layers);
@@ -69,7 +69,7 @@ protected:
     // once, with nothing in between.
     static void ExpectArrayLentOnce(const Way& way, int count) {
         EXPECT_EQ(CallNames({kMakeArray, way.user, kReleaseArray}),
-                  (std::vector<std::string>{kMakeArray, way.user, kReleaseArray}));
+                  (std::vector<standin::CallName>{kMakeArray, way.user, kReleaseArray}));
         standin::Call make = standin::CallsOf(kMakeArray).at(0);
         EXPECT_EQ(make.words.at(0), W(count));
         EXPECT_EQ(standin::CallsOf(way.user).at(0).words.at(way.slot), HandedOut(make));
@@ -181,13 +181,13 @@ TEST_F(LayerFilterLayers, NoArrayOrAMissingLayerStopsBeforeTheCLayer) {
 TEST_F(LayerFilterLayers, AddLayerLendsTheLayersHandle) {
     VOKTParasolidLayerFilter filter;
     EXPECT_EQ(filter.AddLayer(nullptr).GetCode(), ResultFailure);
-    EXPECT_EQ(standin::CallCount("VOKTopParasolidC_AddLayer"), 0u);
+    EXPECT_EQ(standin::CallCount(standin::call::VOKTopParasolidC_AddLayer), 0u);
     {
         CallerLayers layers;
         EXPECT_EQ(filter.AddLayer(&layers.two).GetCode(), ResultSuccess);
-        EXPECT_EQ(OnlyCallWords("VOKTopParasolidC_AddLayer"),
+        EXPECT_EQ(OnlyCallWords(standin::call::VOKTopParasolidC_AddLayer),
                   (std::vector<std::uintptr_t>{W(filter.GetData()), W(layers.two.GetData())}));
-        standin::ScriptFault("VOKTopParasolidC_AddLayer", standin::Fault::Fail());
+        standin::ScriptFault(standin::call::VOKTopParasolidC_AddLayer, standin::Fault::Fail());
         EXPECT_EQ(filter.AddLayer(&layers.three).GetCode(), ResultFailure);
     }
     EXPECT_EQ(LayerIds(filter), std::vector<int>{2});
@@ -206,8 +206,9 @@ TEST_F(LayerFilterLayers, GetLayerAtHandsOutANewLayerHoldingTheHandedOutObject) 
     EXPECT_EQ(Received(get, 2), (std::vector<std::uintptr_t>{W(filter.GetData()), 0}));
     EXPECT_EQ(W(layer->GetData()), HandedOut(get));
     // The new layer's own empty object made way for the handed-out one.
-    EXPECT_EQ(Released("VOKTopParasolidC_ReleaseLayerDataObject"),
-              std::vector<std::uintptr_t>{HandedOut(standin::CallsOf("VOKTopParasolidC_CreateLayerObject").at(0))});
+    EXPECT_EQ(Released(standin::call::VOKTopParasolidC_ReleaseLayerDataObject),
+              std::vector<std::uintptr_t>{
+                  HandedOut(standin::CallsOf(standin::call::VOKTopParasolidC_CreateLayerObject).at(0))});
     int id = 0;
     EXPECT_EQ(layer->GetLayerId(id).GetCode(), ResultSuccess);
     EXPECT_EQ(id, 2);
@@ -215,7 +216,7 @@ TEST_F(LayerFilterLayers, GetLayerAtHandsOutANewLayerHoldingTheHandedOutObject) 
     void* handle = layer->GetData();
     standin::ClearJournal();
     delete layer;
-    EXPECT_EQ(Released("VOKTopParasolidC_ReleaseLayerDataObject"), std::vector<std::uintptr_t>{W(handle)});
+    EXPECT_EQ(Released(standin::call::VOKTopParasolidC_ReleaseLayerDataObject), std::vector<std::uintptr_t>{W(handle)});
 }
 
 TEST_F(LayerFilterLayers, GetLayerAtWithoutAHandleGivesAFreshLayerOfItsOwn) {
@@ -227,8 +228,9 @@ TEST_F(LayerFilterLayers, GetLayerAtWithoutAHandleGivesAFreshLayerOfItsOwn) {
     VOKTParasolidLayer* layer = nullptr;
     EXPECT_EQ(filter.GetLayerAt(0, layer).GetCode(), ResultSuccess);
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(W(layer->GetData()), HandedOut(standin::CallsOf("VOKTopParasolidC_CreateLayerObject").at(0)));
-    EXPECT_EQ(standin::CallCount("VOKTopParasolidC_ReleaseLayerDataObject"), 0u);
+    EXPECT_EQ(W(layer->GetData()),
+              HandedOut(standin::CallsOf(standin::call::VOKTopParasolidC_CreateLayerObject).at(0)));
+    EXPECT_EQ(standin::CallCount(standin::call::VOKTopParasolidC_ReleaseLayerDataObject), 0u);
     delete layer;
 }
 
@@ -250,7 +252,7 @@ TEST_F(LayerFilterLayers, GetLayerAtFalseKeepsTheCallersPointer) {
 // handed-out object goes back, once.
 TEST_F(LayerFilterLayers, GetLayerAtWhoseNewLayerThrowsLeavesNothingBehind) {
     struct Case {
-        const char* thrower;
+        standin::CallName thrower;
         std::size_t releases;  // of layer objects: the handed-out one last
     };
     for (Case c : {Case{standin::call::VOKTopParasolidC_CreateLayerObject, 1},

@@ -2,18 +2,20 @@
 // go; unlike a layer, it never hands null to the release.
 #include <memory>
 
-#include "JournalWords.h"
-#include "PrivateAccess.h"
+#include "support/JournalWords.h"
+#include "support/PrivateReach.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "VOKTopParasolidC.h"
 #include "support/HostTest.h"
 
+namespace call = standin::call;
+
 namespace {
 
-const char* const kCreate = "VOKTopParasolidC_CreateLayerFilterObject";
-const char* const kCopy = "VOKTopParasolidC_CopyLayerFilterData";
-const char* const kRelease = "VOKTopParasolidC_ReleaseLayerFilterObject";
+constexpr standin::CallName kCreate = call::VOKTopParasolidC_CreateLayerFilterObject;
+constexpr standin::CallName kCopy = call::VOKTopParasolidC_CopyLayerFilterData;
+constexpr standin::CallName kRelease = call::VOKTopParasolidC_ReleaseLayerFilterObject;
 
 int NumLayersOf(const VOKTParasolidLayerFilter& filter) {
     int count = -1;
@@ -42,11 +44,11 @@ TEST_F(LayerFilterLifecycle, FilterWithoutObjectPassesNullOnButNeverReleasesIt) 
         EXPECT_EQ(filter.GetData(), nullptr);
         bool all = false;
         EXPECT_EQ(filter.IsALLLayerFilter(all).GetCode(), ResultFailure);
-        EXPECT_EQ(OnlyCallWords("VOKTopParasolidC_IsALLLayerFilter").at(0), 0u);
+        EXPECT_EQ(OnlyCallWords(call::VOKTopParasolidC_IsALLLayerFilter).at(0), 0u);
         VOKTParasolidLayerFilter other;
         otherHandle = other.GetData();
         filter = other;
-        EXPECT_EQ(OnlyCallWords("VOKTopParasolidC_LayerFilterOperatorEqual"),
+        EXPECT_EQ(OnlyCallWords(call::VOKTopParasolidC_LayerFilterOperatorEqual),
                   (std::vector<std::uintptr_t>{0, W(otherHandle)}));
     }
     EXPECT_EQ(Released(kRelease), std::vector<std::uintptr_t>{W(otherHandle)});
@@ -107,19 +109,17 @@ TEST_F(LayerFilterLifecycle, CopyOfAFilterWithoutObjectHoldsNone) {
 TEST_F(LayerFilterLifecycle, CopyAndInitReplaceTheHeldObjectOnlyWithANewOne) {
     struct Case {
         const char* label;
-        const char* function;
+        standin::CallName function;
         const standin::Fault* fault;
         bool replaced;
         int layers;  // the filter's layers afterwards: other has one
         void (*run)(VOKTParasolidLayerFilter& filter, const VOKTParasolidLayerFilter& other);
     };
     const standin::Fault inPlace = standin::Fault::CopyInPlace(), null = standin::Fault::Null();
-    auto copy = [](VOKTParasolidLayerFilter& f, const VOKTParasolidLayerFilter& o) {
-        (f.*Reach(FilterCopyLayerFilterData()))(o);
-    };
-    auto init = [](VOKTParasolidLayerFilter& f, const VOKTParasolidLayerFilter&) { (f.*Reach(FilterInit()))(); };
+    auto copy = [](VOKTParasolidLayerFilter& f, const VOKTParasolidLayerFilter& o) { CopyLayerFilterData(f, o); };
+    auto init = [](VOKTParasolidLayerFilter& f, const VOKTParasolidLayerFilter&) { Init(f); };
     auto initValues = [](VOKTParasolidLayerFilter& f, const VOKTParasolidLayerFilter&) {
-        (f.*Reach(FilterInitValues()))("Mine", false, VOKTParasolidLayerFilterType_Layers, 0, nullptr);
+        Init(f, "Mine", false, VOKTParasolidLayerFilterType_Layers, 0, nullptr);
     };
     const Case cases[] = {
         {"copy into a new object", kCopy, nullptr, true, 1, copy},
@@ -127,8 +127,8 @@ TEST_F(LayerFilterLifecycle, CopyAndInitReplaceTheHeldObjectOnlyWithANewOne) {
         {"copy answering null", kCopy, &null, false, 0, copy},
         {"init", kCreate, nullptr, true, 0, init},
         {"init answering null", kCreate, &null, false, 0, init},
-        {"init from values", "VOKTopParasolidC_CreateLayerFilterObject:values", nullptr, true, 0, initValues},
-        {"init from values answering null", "VOKTopParasolidC_CreateLayerFilterObject:values", &null, false, 0,
+        {"init from values", call::VOKTopParasolidC_CreateLayerFilterObject_values, nullptr, true, 0, initValues},
+        {"init from values answering null", call::VOKTopParasolidC_CreateLayerFilterObject_values, &null, false, 0,
          initValues},
     };
     for (const Case& c : cases) {
@@ -164,7 +164,7 @@ TEST_F(LayerFilterLifecycle, AssignmentCopiesDataAndKeepsBothHandles) {
     standin::ClearJournal();
 
     EXPECT_EQ(&(target = source), &target);
-    EXPECT_EQ(OnlyCallWords("VOKTopParasolidC_LayerFilterOperatorEqual"),
+    EXPECT_EQ(OnlyCallWords(call::VOKTopParasolidC_LayerFilterOperatorEqual),
               (std::vector<std::uintptr_t>{W(targetHandle), W(sourceHandle)}));
     EXPECT_EQ(target.GetData(), targetHandle);
     EXPECT_EQ(source.GetData(), sourceHandle);
@@ -173,7 +173,7 @@ TEST_F(LayerFilterLifecycle, AssignmentCopiesDataAndKeepsBothHandles) {
     standin::ClearJournal();
     VOKTParasolidLayerFilter& self = target;
     target = self;
-    EXPECT_EQ(OnlyCallWords("VOKTopParasolidC_LayerFilterOperatorEqual"),
+    EXPECT_EQ(OnlyCallWords(call::VOKTopParasolidC_LayerFilterOperatorEqual),
               (std::vector<std::uintptr_t>{W(targetHandle), W(targetHandle)}));
     EXPECT_EQ(standin::CallCount(kRelease), 0u);
 }

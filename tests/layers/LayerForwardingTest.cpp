@@ -3,10 +3,12 @@
 // holding what the C layer wrote, after a false answer too.
 #include <functional>
 
-#include "JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
+#include "support/ForwardingTable.h"
 #include "support/HostTest.h"
+
+namespace call = standin::call;
 
 namespace {
 
@@ -28,66 +30,62 @@ struct Caller {
     unsigned short wideName[4] = {0x52, 0xE9, 0x4E2D, 0};
 };
 
-struct ForwardCase {
-    const char* function;  // as the journal names it
-    std::function<VOKTResult(VOKTParasolidLayer&, Caller&)> run;
-    // What the C layer receives after the handle.
-    std::function<std::vector<std::uintptr_t>(Caller&)> arguments;
-    // The caller's out-parameter after a true answer, and after a false one
-    // that wrote garbage; none for operations without one.
-    std::function<void(const Caller&, const standin::Call&)> afterTrue;
-    std::function<void(const Caller&)> afterFalse;
-};
+using ForwardCase = ::ForwardCase<VOKTParasolidLayer, Caller>;
 
-const ForwardCase kCases[] = {
-    {"VOKTopParasolidC_AddEntity", [](VOKTParasolidLayer& l, Caller&) { return l.AddEntity(14); },
+const std::vector<ForwardCase> kCases = {
+    {call::VOKTopParasolidC_AddEntity, [](VOKTParasolidLayer& l, Caller&) { return l.AddEntity(14); },
      [](Caller&) { return std::vector<std::uintptr_t>{14}; }, nullptr, nullptr},
-    {"VOKTopParasolidC_GetEntities", [](VOKTParasolidLayer& l, Caller& c) { return l.GetEntities(c.entities); },
+    {call::VOKTopParasolidC_GetEntities, [](VOKTParasolidLayer& l, Caller& c) { return l.GetEntities(c.entities); },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(&c.entities)}; },
      [](const Caller& c, const standin::Call& call) {
          EXPECT_EQ(W(c.entities), HandedOut(call)) << "the C layer's own tags, not a copy";
          EXPECT_EQ(std::vector<int>(c.entities, c.entities + 3), (std::vector<int>{11, 12, 13}));
      },
      [](const Caller& c) { EXPECT_EQ(W(c.entities), kGarbage); }},
-    {"VOKTopParasolidC_GetEntityAt", [](VOKTParasolidLayer& l, Caller& c) { return l.GetEntityAt(1, c.entity); },
-     [](Caller& c) { return std::vector<std::uintptr_t>{1, W(&c.entity)}; },
+    {call::VOKTopParasolidC_GetEntityAt, [](VOKTParasolidLayer& l, Caller& c) { return l.GetEntityAt(1, c.entity); },
+     [](Caller& c) {
+         return std::vector<std::uintptr_t>{1, W(&c.entity)};
+     },
      [](const Caller& c, const standin::Call&) { EXPECT_EQ(c.entity, 12); },
      [](const Caller& c) { EXPECT_EQ(c.entity, static_cast<int>(kGarbage)); }},
-    {"VOKTopParasolidC_GetNumberOfEntities",
+    {call::VOKTopParasolidC_GetNumberOfEntities,
      [](VOKTParasolidLayer& l, Caller& c) { return l.GetNumberOfEntities(c.entityCount); },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(&c.entityCount)}; },
      [](const Caller& c, const standin::Call&) { EXPECT_EQ(c.entityCount, 3); },
      [](const Caller& c) { EXPECT_EQ(c.entityCount, static_cast<int>(kGarbage)); }},
-    {"VOKTopParasolidC_SetEntities",
+    {call::VOKTopParasolidC_SetEntities,
      [](VOKTParasolidLayer& l, Caller& c) { return l.SetEntities(2, c.newEntities); },
-     [](Caller& c) { return std::vector<std::uintptr_t>{2, W(c.newEntities)}; }, nullptr, nullptr},
-    {"VOKTopParasolidC_GetLayerColorRGBA",
+     [](Caller& c) {
+         return std::vector<std::uintptr_t>{2, W(c.newEntities)};
+     },
+     nullptr, nullptr},
+    {call::VOKTopParasolidC_GetLayerColorRGBA,
      [](VOKTParasolidLayer& l, Caller& c) { return l.GetLayerColorRGBA(c.color); },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(c.color)}; },
      [](const Caller& c, const standin::Call&) {
          EXPECT_EQ(std::vector<float>(c.color, c.color + 4), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}));
      },
      [](const Caller& c) { EXPECT_EQ(c.color[3], static_cast<float>(kGarbage)); }},
-    {"VOKTopParasolidC_SetLayerColorRGBA",
+    {call::VOKTopParasolidC_SetLayerColorRGBA,
      [](VOKTParasolidLayer& l, Caller& c) { return l.SetLayerColorRGBA(c.newColor); },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(c.newColor)}; }, nullptr, nullptr},
-    {"VOKTopParasolidC_GetLayerId", [](VOKTParasolidLayer& l, Caller& c) { return l.GetLayerId(c.id); },
+    {call::VOKTopParasolidC_GetLayerId, [](VOKTParasolidLayer& l, Caller& c) { return l.GetLayerId(c.id); },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(&c.id)}; },
      [](const Caller& c, const standin::Call&) { EXPECT_EQ(c.id, 7); },
      [](const Caller& c) { EXPECT_EQ(c.id, static_cast<int>(kGarbage)); }},
-    {"VOKTopParasolidC_SetLayerId", [](VOKTParasolidLayer& l, Caller&) { return l.SetLayerId(-9); },
+    {call::VOKTopParasolidC_SetLayerId, [](VOKTParasolidLayer& l, Caller&) { return l.SetLayerId(-9); },
      [](Caller&) { return std::vector<std::uintptr_t>{W(-9)}; }, nullptr, nullptr},
-    {"VOKTopParasolidC_SetLayerName",
+    {call::VOKTopParasolidC_SetLayerName,
      [](VOKTParasolidLayer& l, Caller& c) { return l.SetLayerName(static_cast<const char*>(c.narrowName)); },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(c.narrowName)}; }, nullptr, nullptr},
-    {"VOKTopParasolidC_SetLayerName:u16",
+    {call::VOKTopParasolidC_SetLayerName_u16,
      [](VOKTParasolidLayer& l, Caller& c) { return l.SetLayerName(static_cast<const unsigned short*>(c.wideName)); },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(c.wideName)}; }, nullptr, nullptr},
-    {"VOKTopParasolidC_IsCurrentLayer", [](VOKTParasolidLayer& l, Caller& c) { return l.IsCurrent(c.current); },
+    {call::VOKTopParasolidC_IsCurrentLayer, [](VOKTParasolidLayer& l, Caller& c) { return l.IsCurrent(c.current); },
      [](Caller& c) { return std::vector<std::uintptr_t>{W(&c.current)}; },
      [](const Caller& c, const standin::Call&) { EXPECT_TRUE(c.current); },
      [](const Caller& c) { EXPECT_TRUE(c.current); }},
-    {"VOKTopParasolidC_SetCurrent", [](VOKTParasolidLayer& l, Caller&) { return l.SetCurrent(false); },
+    {call::VOKTopParasolidC_SetCurrent, [](VOKTParasolidLayer& l, Caller&) { return l.SetCurrent(false); },
      [](Caller&) { return std::vector<std::uintptr_t>{0}; }, nullptr, nullptr},
 };
 
@@ -102,47 +100,16 @@ protected:
     }
 };
 
-enum class Answer { True, False, NullHandle };
-
 TEST_F(LayerForwarding, EachOperationForwardsHandleArgumentsAndAnswer) {
-    for (const ForwardCase& c : kCases) {
-        for (Answer answer : {Answer::True, Answer::False, Answer::NullHandle}) {
-            SCOPED_TRACE(std::string(c.function) +
-                         (answer == Answer::True ? ": true" : answer == Answer::False ? ": false" : ": null handle"));
-            standin::Reset();
-            if (answer == Answer::NullHandle) standin::ScriptFault("VOKTopParasolidC_CreateLayerObject:values",
-                                                                   standin::Fault::Null());
-            std::unique_ptr<VOKTParasolidLayer> layer(NewLayer());
-            Caller caller;
-            standin::ClearJournal();
-            if (answer == Answer::False) standin::ScriptFault(c.function, standin::Fault::FailWriting(kGarbage));
-
-            VOKTResult result = c.run(*layer, caller);
-
-            EXPECT_EQ(result.GetCode(), answer == Answer::True ? ResultSuccess : ResultFailure);
-            ASSERT_EQ(standin::JournalNames(), std::vector<std::string>{c.function}) << "one call, nothing else";
-            standin::Call call = standin::Journal().at(0);
-            std::vector<std::uintptr_t> expected{W(layer->GetData())};
-            for (std::uintptr_t word : c.arguments(caller)) expected.push_back(word);
-            EXPECT_EQ(Received(call, expected.size()), expected);
-            if (answer == Answer::NullHandle) {
-                EXPECT_EQ(expected[0], 0u);
-            }
-            if (answer == Answer::True && c.afterTrue) c.afterTrue(caller, call);
-            if (answer == Answer::False && c.afterFalse) c.afterFalse(caller);
-        }
-    }
+    ExpectEachForwards<VOKTParasolidLayer, Caller>(kCases, call::VOKTopParasolidC_CreateLayerObject_values, &NewLayer,
+                                                   kGarbage);
 }
 
 // The setters' values reach the layer object: read back through the getters.
 TEST_F(LayerForwarding, EditsReachTheLayerObject) {
     std::unique_ptr<VOKTParasolidLayer> layer(NewLayer());
     Caller caller;
-    for (const ForwardCase& c : kCases) {
-        if (!c.afterTrue) {
-            EXPECT_EQ(c.run(*layer, caller).GetCode(), ResultSuccess) << c.function;
-        }
-    }
+    RunEdits(kCases, *layer, caller);
     int id = 0, count = 0, first = 0;
     bool current = true;
     float color[4] = {};
@@ -160,7 +127,7 @@ TEST_F(LayerForwarding, EditsReachTheLayerObject) {
 
 TEST_F(LayerForwarding, HostExceptionsPassUnchanged) {
     std::unique_ptr<VOKTParasolidLayer> layer(NewLayer());
-    standin::ScriptFault("VOKTopParasolidC_GetLayerId", standin::Fault::Throw(43));
+    standin::ScriptFault(call::VOKTopParasolidC_GetLayerId, standin::Fault::Throw(43));
     int id = -1;
     ExpectHostThrow([&] { (void)layer->GetLayerId(id); }, 43);
     EXPECT_EQ(id, -1);

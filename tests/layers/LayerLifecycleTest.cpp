@@ -1,19 +1,21 @@
 // Which layer object a VOKTParasolidLayer holds, and when it lets one go.
 #include <memory>
 
-#include "JournalWords.h"
-#include "PrivateAccess.h"
+#include "support/JournalWords.h"
+#include "support/PrivateReach.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "VOKTopParasolidC.h"
 #include "support/HostTest.h"
 
+namespace call = standin::call;
+
 namespace {
 
-const char* const kCreate = "VOKTopParasolidC_CreateLayerObject";
-const char* const kCreateValues = "VOKTopParasolidC_CreateLayerObject:values";
-const char* const kCopy = "VOKTopParasolidC_CopyLayerData";
-const char* const kRelease = "VOKTopParasolidC_ReleaseLayerDataObject";
+constexpr standin::CallName kCreate = call::VOKTopParasolidC_CreateLayerObject;
+constexpr standin::CallName kCreateValues = call::VOKTopParasolidC_CreateLayerObject_values;
+constexpr standin::CallName kCopy = call::VOKTopParasolidC_CopyLayerData;
+constexpr standin::CallName kRelease = call::VOKTopParasolidC_ReleaseLayerDataObject;
 
 int IdOf(const VOKTParasolidLayer& layer) {
     int id = -1;
@@ -52,7 +54,7 @@ TEST_F(LayerLifecycle, ConstructorsHoldTheObjectTheCLayerCreated) {
 // handle, and its destructor hands the null to the release, which takes it.
 TEST_F(LayerLifecycle, LayerWithoutObjectPassesItsNullHandleOn) {
     char name[] = "Walls";
-    for (const char* create : {kCreate, kCreateValues}) {
+    for (standin::CallName create : {kCreate, kCreateValues}) {
         SCOPED_TRACE(create);
         standin::Reset();
         standin::ScriptFault(create, standin::Fault::Null());
@@ -64,11 +66,11 @@ TEST_F(LayerLifecycle, LayerWithoutObjectPassesItsNullHandleOn) {
             EXPECT_EQ(layer->GetData(), nullptr);
             int id = -1;
             EXPECT_EQ(layer->GetLayerId(id).GetCode(), ResultFailure);
-            EXPECT_EQ(OnlyCallWords("VOKTopParasolidC_GetLayerId").at(0), 0u);
+            EXPECT_EQ(OnlyCallWords(call::VOKTopParasolidC_GetLayerId).at(0), 0u);
             VOKTParasolidLayer other;
             otherHandle = other.GetData();
             *layer = other;
-            EXPECT_EQ(OnlyCallWords("VOKTopParasolidC_LayerOperatorEqual"),
+            EXPECT_EQ(OnlyCallWords(call::VOKTopParasolidC_LayerOperatorEqual),
                       (std::vector<std::uintptr_t>{0, W(other.GetData())}));
         }
         EXPECT_EQ(Released(kRelease), (std::vector<std::uintptr_t>{W(otherHandle), 0}));
@@ -139,7 +141,7 @@ TEST_F(LayerLifecycle, CopyAndInitReplaceTheHeldObjectOnlyWithANewOne) {
     char name[] = "Roof";
     struct Case {
         const char* label;
-        const char* function;
+        standin::CallName function;
         standin::Fault fault;
         bool armed;
         bool replaced;
@@ -147,23 +149,19 @@ TEST_F(LayerLifecycle, CopyAndInitReplaceTheHeldObjectOnlyWithANewOne) {
         void (*run)(VOKTParasolidLayer& layer, const VOKTParasolidLayer& other, char* name);
     } const cases[] = {
         {"copy into a new object", kCopy, standin::Fault::Fail(), false, true, 9,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer& o, char*) { (l.*Reach(LayerCopyLayerData()))(o); }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer& o, char*) { CopyLayerData(l, o); }},
         {"copy in place", kCopy, standin::Fault::CopyInPlace(), true, false, 9,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer& o, char*) { (l.*Reach(LayerCopyLayerData()))(o); }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer& o, char*) { CopyLayerData(l, o); }},
         {"copy answering null", kCopy, standin::Fault::Null(), true, false, 0,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer& o, char*) { (l.*Reach(LayerCopyLayerData()))(o); }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer& o, char*) { CopyLayerData(l, o); }},
         {"init", kCreate, standin::Fault::Fail(), false, true, 0,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char*) { (l.*Reach(LayerInit()))(); }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char*) { Init(l); }},
         {"init answering null", kCreate, standin::Fault::Null(), true, false, 0,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char*) { (l.*Reach(LayerInit()))(); }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char*) { Init(l); }},
         {"init from values", kCreateValues, standin::Fault::Fail(), false, true, 9,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char* n) {
-             (l.*Reach(LayerInitValues()))(9, n, nullptr, false, 0, nullptr);
-         }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char* n) { Init(l, 9, n, nullptr, false, 0, nullptr); }},
         {"init from values answering null", kCreateValues, standin::Fault::Null(), true, false, 0,
-         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char* n) {
-             (l.*Reach(LayerInitValues()))(9, n, nullptr, false, 0, nullptr);
-         }},
+         [](VOKTParasolidLayer& l, const VOKTParasolidLayer&, char* n) { Init(l, 9, n, nullptr, false, 0, nullptr); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -198,7 +196,7 @@ TEST_F(LayerLifecycle, AssignmentCopiesDataAndKeepsBothHandles) {
     standin::ClearJournal();
 
     EXPECT_EQ(&(target = source), &target);
-    EXPECT_EQ(OnlyCallWords("VOKTopParasolidC_LayerOperatorEqual"),
+    EXPECT_EQ(OnlyCallWords(call::VOKTopParasolidC_LayerOperatorEqual),
               (std::vector<std::uintptr_t>{W(targetHandle), W(sourceHandle)}));
     EXPECT_EQ(target.GetData(), targetHandle);
     EXPECT_EQ(source.GetData(), sourceHandle);
@@ -207,7 +205,7 @@ TEST_F(LayerLifecycle, AssignmentCopiesDataAndKeepsBothHandles) {
     standin::ClearJournal();
     VOKTParasolidLayer& self = target;
     target = self;
-    EXPECT_EQ(OnlyCallWords("VOKTopParasolidC_LayerOperatorEqual"),
+    EXPECT_EQ(OnlyCallWords(call::VOKTopParasolidC_LayerOperatorEqual),
               (std::vector<std::uintptr_t>{W(targetHandle), W(targetHandle)}));
     EXPECT_EQ(standin::CallCount(kRelease), 0u);
 }

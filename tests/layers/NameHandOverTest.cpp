@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "JournalWords.h"
+#include "support/JournalWords.h"
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "support/HostTest.h"
+
+namespace call = standin::call;
 
 namespace {
 
@@ -15,29 +17,29 @@ struct NameOf;
 
 template <>
 struct NameOf<VOKTParasolidLayer, char> {
-    static constexpr const char* getter = "VOKTopParasolidC_GetLayerName";
-    static constexpr const char* release = "VOKTopParasolidC_ReleaseCharData";
+    static constexpr standin::CallName getter = call::VOKTopParasolidC_GetLayerName;
+    static constexpr standin::CallName release = call::VOKTopParasolidC_ReleaseCharData;
     static VOKTResult Set(VOKTParasolidLayer& o, const char* n) { return o.SetLayerName(n); }
     static VOKTResult Get(const VOKTParasolidLayer& o, char*& n) { return o.GetLayerName(n); }
 };
 template <>
 struct NameOf<VOKTParasolidLayer, unsigned short> {
-    static constexpr const char* getter = "VOKTopParasolidC_GetLayerName:u16";
-    static constexpr const char* release = "VOKTopParasolidC_ReleaseCharData:u16";
+    static constexpr standin::CallName getter = call::VOKTopParasolidC_GetLayerName_u16;
+    static constexpr standin::CallName release = call::VOKTopParasolidC_ReleaseCharData_u16;
     static VOKTResult Set(VOKTParasolidLayer& o, const unsigned short* n) { return o.SetLayerName(n); }
     static VOKTResult Get(const VOKTParasolidLayer& o, unsigned short*& n) { return o.GetLayerName(n); }
 };
 template <>
 struct NameOf<VOKTParasolidLayerFilter, char> {
-    static constexpr const char* getter = "VOKTopParasolidC_GetLayerFilterName";
-    static constexpr const char* release = "VOKTopParasolidC_ReleaseCharData";
+    static constexpr standin::CallName getter = call::VOKTopParasolidC_GetLayerFilterName;
+    static constexpr standin::CallName release = call::VOKTopParasolidC_ReleaseCharData;
     static VOKTResult Set(VOKTParasolidLayerFilter& o, const char* n) { return o.SetLayerFilterName(n); }
     static VOKTResult Get(const VOKTParasolidLayerFilter& o, char*& n) { return o.GetLayerFilterName(n); }
 };
 template <>
 struct NameOf<VOKTParasolidLayerFilter, unsigned short> {
-    static constexpr const char* getter = "VOKTopParasolidC_GetLayerFilterName:u16";
-    static constexpr const char* release = "VOKTopParasolidC_ReleaseCharData:u16";
+    static constexpr standin::CallName getter = call::VOKTopParasolidC_GetLayerFilterName_u16;
+    static constexpr standin::CallName release = call::VOKTopParasolidC_ReleaseCharData_u16;
     static VOKTResult Set(VOKTParasolidLayerFilter& o, const unsigned short* n) { return o.SetLayerFilterName(n); }
     static VOKTResult Get(const VOKTParasolidLayerFilter& o, unsigned short*& n) { return o.GetLayerFilterName(n); }
 };

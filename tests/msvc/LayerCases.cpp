@@ -72,9 +72,9 @@ VOKTP_CASE(LayerEditsReachTheCLayer) {
 VOKTP_CASE(LayerFailureLeavesWhatTheCLayerWrote) {
     VOKTParasolidLayer layer;
     namespace call = standin::call;
-    const char* const names[] = {call::VOKTopParasolidC_GetLayerId, call::VOKTopParasolidC_GetNumberOfEntities,
-                                 call::VOKTopParasolidC_GetEntityAt};
-    for (const char* name : names) standin::ScriptFault(name, standin::Fault::FailWriting(0x5A5A));
+    const standin::CallName names[] = {call::VOKTopParasolidC_GetLayerId, call::VOKTopParasolidC_GetNumberOfEntities,
+                                       call::VOKTopParasolidC_GetEntityAt};
+    for (standin::CallName name : names) standin::ScriptFault(name, standin::Fault::FailWriting(0x5A5A));
     int id = 1, count = 2, entity = 3;
     VOKTP_CHECK_EQ(Code(layer.GetLayerId(id)), ResultFailure);
     VOKTP_CHECK_EQ(Code(layer.GetNumberOfEntities(count)), ResultFailure);

@@ -7,6 +7,8 @@
 #include "World.h"
 #include "support/HostTest.h"
 
+namespace call = standin::call;
+
 namespace {
 
 using standin::world::Kind;
@@ -22,50 +24,51 @@ bool HasError(const std::string& part) {
 }
 
 // These tests provoke errors on purpose, so they clean up themselves.
-class AccountingErrorsTest : public ::testing::Test {
+class AccountingErrors : public ::testing::Test {
 protected:
     void SetUp() override { standin::Reset(); }
     void TearDown() override { standin::Reset(); }
 };
 
-TEST_F(AccountingErrorsTest, ATokenReactivatedTwiceIsAnError) {
+TEST_F(AccountingErrors, ATokenReactivatedTwiceIsAnError) {
     void* token = nullptr;
     VOKTZarnSystem_Deactivate(&token);
     ASSERT_NE(token, nullptr);
     EXPECT_EQ(standin::LiveObjects().tokens, 1);
-    ASSERT_EQ(standin::CallsOf("VOKTZarnSystem_Deactivate").size(), 1u);
-    EXPECT_EQ(standin::CallsOf("VOKTZarnSystem_Deactivate")[0].words.back(), reinterpret_cast<std::uintptr_t>(token));
+    ASSERT_EQ(standin::CallsOf(call::VOKTZarnSystem_Deactivate).size(), 1u);
+    EXPECT_EQ(standin::CallsOf(call::VOKTZarnSystem_Deactivate)[0].words.back(),
+              reinterpret_cast<std::uintptr_t>(token));
     VOKTZarnSystem_Reactivate(token);
     EXPECT_TRUE(standin::Errors().empty());
     EXPECT_EQ(standin::LiveObjects().tokens, 0);
     VOKTZarnSystem_Reactivate(token);
     ASSERT_EQ(standin::Errors().size(), 1u);
-    EXPECT_TRUE(HasError("VOKTZarnSystem_Reactivate: token")) << standin::Errors()[0];
+    EXPECT_TRUE(HasError(std::string(call::VOKTZarnSystem_Reactivate.text()) + ": token")) << standin::Errors()[0];
     EXPECT_TRUE(HasError("released already")) << standin::Errors()[0];
 }
 
-TEST_F(AccountingErrorsTest, AStringReleasedWithTheOtherWidthIsAnErrorAndStaysLive) {
+TEST_F(AccountingErrors, AStringReleasedWithTheOtherWidthIsAnErrorAndStaysLive) {
     int wide = 0;
     standin::world::Track(Kind::String16, &wide);
     EXPECT_EQ(standin::LiveObjects().strings, 1);
-    EXPECT_FALSE(standin::world::Untrack(Kind::String8, &wide, "VOKTopParasolidC_ReleaseCharData"));
-    EXPECT_TRUE(HasError("VOKTopParasolidC_ReleaseCharData: narrow string"));
+    EXPECT_FALSE(standin::world::Untrack(Kind::String8, &wide, call::VOKTopParasolidC_ReleaseCharData));
+    EXPECT_TRUE(HasError(std::string(call::VOKTopParasolidC_ReleaseCharData.text()) + ": narrow string"));
     EXPECT_TRUE(HasError("live as a 16-bit string"));
     EXPECT_EQ(standin::LiveObjects().strings, 1);
     EXPECT_NE(standin::DescribeLive().find("16-bit string"), std::string::npos) << standin::DescribeLive();
 }
 
-TEST_F(AccountingErrorsTest, AnUnknownVisualizationHandleIsReportedNotFreed) {
+TEST_F(AccountingErrors, AnUnknownVisualizationHandleIsReportedNotFreed) {
     int notOurs = 0;
     {
         VOKTopVisuImportResult result;
         result.SetImpl(&notOurs);
     }
-    EXPECT_TRUE(HasError("VOKTopVisuImportResult::~VOKTopVisuImportResult: visualization handle"));
+    EXPECT_TRUE(HasError(std::string(call::VOKTopVisuImportResult_Destructor.text()) + ": visualization handle"));
     EXPECT_TRUE(HasError("unknown"));
 }
 
-TEST_F(AccountingErrorsTest, ResetFreesWhatTheHostHoldsAndForgetsTheRest) {
+TEST_F(AccountingErrors, ResetFreesWhatTheHostHoldsAndForgetsTheRest) {
     void* token = nullptr;
     VOKTZarnSystem_Deactivate(&token);
     standin::world::NewVisuPayload("left", Kind::VisuHandle);
@@ -74,7 +77,7 @@ TEST_F(AccountingErrorsTest, ResetFreesWhatTheHostHoldsAndForgetsTheRest) {
         int tags[] = {1, 2};
         standin::BindNativeData(doc.GetData(), 2, tags, "ZEMBMILPart");
     }
-    standin::ScriptAlways("VOKTZarnSystem_Deactivate", standin::Fault::Throw());
+    standin::ScriptAlways(call::VOKTZarnSystem_Deactivate, standin::Fault::Throw());
     standin::world::RecordError("something");
     EXPECT_EQ(standin::LiveObjects().total(), 2);
 
@@ -95,9 +98,9 @@ TEST_F(AccountingErrorsTest, ResetFreesWhatTheHostHoldsAndForgetsTheRest) {
     standin::Reset();
 }
 
-class AccountingTest : public HostTest {};
+class Accounting : public HostTest {};
 
-TEST_F(AccountingTest, ValuesAndImportResultsAreCountedWhileAlive) {
+TEST_F(Accounting, ValuesAndImportResultsAreCountedWhileAlive) {
     {
         VOKTValue value;
         VOKTopVisuImportResult result;

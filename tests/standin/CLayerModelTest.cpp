@@ -8,11 +8,13 @@
 #include "World.h"
 #include "support/HostTest.h"
 
+namespace call = standin::call;
+
 namespace {
 
 using standin::Fault;
 
-class CLayerModelTest : public HostTest {
+class CLayerModel : public HostTest {
 protected:
     // Errors are part of what these tests look at; the fixture's own check
     // at the end then sees a clean world.
@@ -52,7 +54,7 @@ void* LayerWithId(int id) {
     return layer;
 }
 
-TEST_F(CLayerModelTest, DefaultLayerHoldsTheDefaults) {
+TEST_F(CLayerModel, DefaultLayerHoldsTheDefaults) {
     void* layer = VOKTopParasolidC_CreateLayerObject();
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(standin::IsLiveLayer(layer));
@@ -72,7 +74,7 @@ TEST_F(CLayerModelTest, DefaultLayerHoldsTheDefaults) {
     VOKTopParasolidC_ReleaseLayerDataObject(nullptr);
 }
 
-TEST_F(CLayerModelTest, LayerFromValuesKeepsCopiesOfWhatItWasGiven) {
+TEST_F(CLayerModel, LayerFromValuesKeepsCopiesOfWhatItWasGiven) {
     char name[] = "Top";
     float color[4] = {0.25f, 0.5f, 0.75f, 0.125f};
     int tags[3] = {4, 5, 6};
@@ -133,7 +135,7 @@ TEST_F(CLayerModelTest, LayerFromValuesKeepsCopiesOfWhatItWasGiven) {
 }
 
 // Each name setter, read back in both widths, for layers and filters alike.
-TEST_F(CLayerModelTest, NamesKeepBothWidthsInStep) {
+TEST_F(CLayerModel, NamesKeepBothWidthsInStep) {
     const unsigned short wide[] = {0x41, 0x7F, 0x80, 0x20AC, 0x62, 0};
     struct Case {
         bool setWide;
@@ -177,7 +179,7 @@ TEST_F(CLayerModelTest, NamesKeepBothWidthsInStep) {
     }
 }
 
-TEST_F(CLayerModelTest, EveryNameGetterHandsOutANewString) {
+TEST_F(CLayerModel, EveryNameGetterHandsOutANewString) {
     void* layer = VOKTopParasolidC_CreateLayerObject();
     char* first = nullptr;
     char* second = nullptr;
@@ -185,7 +187,7 @@ TEST_F(CLayerModelTest, EveryNameGetterHandsOutANewString) {
     EXPECT_TRUE(VOKTopParasolidC_GetLayerName(layer, second));
     EXPECT_NE(first, second);
     EXPECT_STREQ(first, "");
-    std::vector<standin::Call> calls = standin::CallsOf("VOKTopParasolidC_GetLayerName");
+    std::vector<standin::Call> calls = standin::CallsOf(call::VOKTopParasolidC_GetLayerName);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].words.front(), standin::world::W(layer));
     EXPECT_EQ(calls[0].words.back(), standin::world::W(first)) << "the string handed out is noted";
@@ -194,7 +196,7 @@ TEST_F(CLayerModelTest, EveryNameGetterHandsOutANewString) {
     VOKTopParasolidC_ReleaseLayerDataObject(layer);
 }
 
-TEST_F(CLayerModelTest, CopyMakesANewObjectAndNeverReleasesTheDestination) {
+TEST_F(CLayerModel, CopyMakesANewObjectAndNeverReleasesTheDestination) {
     void* source = LayerWithId(5);
     void* given = LayerWithId(1);
 
@@ -211,13 +213,13 @@ TEST_F(CLayerModelTest, CopyMakesANewObjectAndNeverReleasesTheDestination) {
     EXPECT_TRUE(standin::IsLiveLayer(given));
     EXPECT_EQ(IdOf(given), 1);
 
-    standin::ScriptFault("VOKTopParasolidC_CopyLayerData", Fault::CopyInPlace());
+    standin::ScriptFault(call::VOKTopParasolidC_CopyLayerData, Fault::CopyInPlace());
     void* inPlace = given;
     VOKTopParasolidC_CopyLayerData(inPlace, source);
     EXPECT_EQ(inPlace, given);
     EXPECT_EQ(IdOf(given), 5);
 
-    standin::ScriptFault("VOKTopParasolidC_CopyLayerData", Fault::Null());
+    standin::ScriptFault(call::VOKTopParasolidC_CopyLayerData, Fault::Null());
     void* nulled = given;
     VOKTopParasolidC_CopyLayerData(nulled, source);
     EXPECT_EQ(nulled, nullptr);
@@ -230,7 +232,7 @@ TEST_F(CLayerModelTest, CopyMakesANewObjectAndNeverReleasesTheDestination) {
     for (void* layer : {fromNull, variable, given}) VOKTopParasolidC_ReleaseLayerDataObject(layer);
 }
 
-TEST_F(CLayerModelTest, OperatorEqualCopiesDataAndKeepsHandles) {
+TEST_F(CLayerModel, OperatorEqualCopiesDataAndKeepsHandles) {
     void* target = LayerWithId(1);
     void* source = VOKTopParasolidC_CreateLayerObject();
     VOKTopParasolidC_SetLayerName(source, "S");
@@ -262,7 +264,7 @@ TEST_F(CLayerModelTest, OperatorEqualCopiesDataAndKeepsHandles) {
     for (void* l : {target, source}) VOKTopParasolidC_ReleaseLayerDataObject(l);
 }
 
-TEST_F(CLayerModelTest, FilterKeepsItsLayersAfterTheCallersAreReleased) {
+TEST_F(CLayerModel, FilterKeepsItsLayersAfterTheCallersAreReleased) {
     void* layers[2] = {LayerWithId(10), LayerWithId(20)};
     void* filter = VOKTopParasolidC_CreateLayerFilterObject("Pick", false, 17, 2, layers);
     void* added = LayerWithId(30);
@@ -312,7 +314,7 @@ TEST_F(CLayerModelTest, FilterKeepsItsLayersAfterTheCallersAreReleased) {
     EXPECT_EQ(TakeErrors().size(), 1u) << "the missing array";
 }
 
-TEST_F(CLayerModelTest, FilterFromValuesReadsOnlyLiveLayers) {
+TEST_F(CLayerModel, FilterFromValuesReadsOnlyLiveLayers) {
     void* live = LayerWithId(1);
     void* dead = LayerWithId(2);
     VOKTopParasolidC_ReleaseLayerDataObject(dead);
@@ -330,7 +332,7 @@ TEST_F(CLayerModelTest, FilterFromValuesReadsOnlyLiveLayers) {
     EXPECT_EQ(TakeErrors().size(), 3u) << "the null slot, the dead slot and the missing array";
 }
 
-TEST_F(CLayerModelTest, HandleArraysAreSlotsOfTheirOwnKind) {
+TEST_F(CLayerModel, HandleArraysAreSlotsOfTheirOwnKind) {
     void** layers = nullptr;
     VOKTParasolidC_CreateLayerObjectArray(3, layers);
     ASSERT_NE(layers, nullptr);
@@ -357,7 +359,7 @@ TEST_F(CLayerModelTest, HandleArraysAreSlotsOfTheirOwnKind) {
     EXPECT_TRUE(standin::IsLiveLayer(layer));
     VOKTopParasolidC_ReleaseLayerDataObject(layer);
 
-    standin::ScriptFault("VOKTopParasolidC_CreateLayerFilterObjectArray", Fault::Null());
+    standin::ScriptFault(call::VOKTopParasolidC_CreateLayerFilterObjectArray, Fault::Null());
     void** nulled = nullptr;
     VOKTopParasolidC_CreateLayerFilterObjectArray(2, nulled);
     EXPECT_EQ(nulled, nullptr);
@@ -369,7 +371,7 @@ TEST_F(CLayerModelTest, HandleArraysAreSlotsOfTheirOwnKind) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
-TEST_F(CLayerModelTest, GlobalLayerListKeepsCopiesAndHandsOutNewObjects) {
+TEST_F(CLayerModel, GlobalLayerListKeepsCopiesAndHandsOutNewObjects) {
     int count = -1;
     void** read = nullptr;
     EXPECT_TRUE(VOKTopParasolidC_GetParasolidLayers(&count, &read));
@@ -412,7 +414,7 @@ TEST_F(CLayerModelTest, GlobalLayerListKeepsCopiesAndHandsOutNewObjects) {
     EXPECT_EQ(count, 0);
 }
 
-TEST_F(CLayerModelTest, GlobalFilterListKeepsCopiesWithTheirLayers) {
+TEST_F(CLayerModel, GlobalFilterListKeepsCopiesWithTheirLayers) {
     void* layer = LayerWithId(4);
     void* slots[1] = {layer};
     void** array = nullptr;
@@ -435,7 +437,7 @@ TEST_F(CLayerModelTest, GlobalFilterListKeepsCopiesWithTheirLayers) {
     VOKTopParasolidC_ReleaseLayerFilterObject(read[0]);
 }
 
-TEST_F(CLayerModelTest, ListGetterFaults) {
+TEST_F(CLayerModel, ListGetterFaults) {
     void* slots[3] = {LayerWithId(1), LayerWithId(2), LayerWithId(3)};
     void** variable = slots;
     ASSERT_TRUE(VOKTopParasolidC_SetParasolidLayer(3, variable));
@@ -443,7 +445,7 @@ TEST_F(CLayerModelTest, ListGetterFaults) {
 
     int count = 0;
     void** read = nullptr;
-    standin::ScriptFault("VOKTopParasolidC_GetParasolidLayers", Fault::NullEntry(1));
+    standin::ScriptFault(call::VOKTopParasolidC_GetParasolidLayers, Fault::NullEntry(1));
     EXPECT_TRUE(VOKTopParasolidC_GetParasolidLayers(&count, &read));
     ASSERT_EQ(count, 3);
     EXPECT_EQ(read[1], nullptr);
@@ -454,52 +456,52 @@ TEST_F(CLayerModelTest, ListGetterFaults) {
 
     read = nullptr;
     count = 0;
-    standin::ScriptFault("VOKTopParasolidC_GetParasolidLayers", Fault::Null());
+    standin::ScriptFault(call::VOKTopParasolidC_GetParasolidLayers, Fault::Null());
     EXPECT_TRUE(VOKTopParasolidC_GetParasolidLayers(&count, &read));
     EXPECT_EQ(count, 3);
     EXPECT_EQ(read, nullptr);
 
-    standin::ScriptFault("VOKTopParasolidC_GetParasolidLayers", Fault::FailWriting(5));
+    standin::ScriptFault(call::VOKTopParasolidC_GetParasolidLayers, Fault::FailWriting(5));
     EXPECT_FALSE(VOKTopParasolidC_GetParasolidLayers(&count, &read));
     EXPECT_EQ(count, 5);
     EXPECT_EQ(read, reinterpret_cast<void**>(5));
     EXPECT_EQ(standin::LiveObjects().layers, 0);
 }
 
-TEST_F(CLayerModelTest, FailAndNullFaultsOnGetters) {
+TEST_F(CLayerModel, FailAndNullFaultsOnGetters) {
     void* layer = LayerWithId(3);
     void* filter = VOKTopParasolidC_CreateLayerFilterObject();
     VOKTopParasolidC_AddLayer(filter, layer);
 
-    standin::ScriptFault("VOKTopParasolidC_GetLayerId", Fault::FailWriting(0x2A));
+    standin::ScriptFault(call::VOKTopParasolidC_GetLayerId, Fault::FailWriting(0x2A));
     int id = 0;
     EXPECT_FALSE(VOKTopParasolidC_GetLayerId(layer, id));
     EXPECT_EQ(id, 0x2A);
-    standin::ScriptFault("VOKTopParasolidC_GetLayerId", Fault::Fail());
+    standin::ScriptFault(call::VOKTopParasolidC_GetLayerId, Fault::Fail());
     id = 0;
     EXPECT_FALSE(VOKTopParasolidC_GetLayerId(layer, id));
     EXPECT_EQ(id, 0);
-    standin::ScriptFault("VOKTopParasolidC_GetLayerColorRGBA", Fault::FailWriting(2));
+    standin::ScriptFault(call::VOKTopParasolidC_GetLayerColorRGBA, Fault::FailWriting(2));
     float color[4] = {};
     EXPECT_FALSE(VOKTopParasolidC_GetLayerColorRGBA(layer, color));
     EXPECT_EQ(std::vector<float>(color, color + 4), (std::vector<float>{2, 2, 2, 2}));
-    standin::ScriptFault("VOKTopParasolidC_SetLayerId", Fault::Fail());
+    standin::ScriptFault(call::VOKTopParasolidC_SetLayerId, Fault::Fail());
     EXPECT_FALSE(VOKTopParasolidC_SetLayerId(layer, 8));
     EXPECT_EQ(IdOf(layer), 3) << "a failing call does no work";
 
-    standin::ScriptFault("VOKTopParasolidC_GetLayerName:u16", Fault::Null());
+    standin::ScriptFault(call::VOKTopParasolidC_GetLayerName_u16, Fault::Null());
     unsigned short* name = nullptr;
     EXPECT_TRUE(VOKTopParasolidC_GetLayerName(layer, name));
     EXPECT_EQ(name, nullptr);
-    standin::ScriptFault("VOKTopParasolidC_GetLayerAt", Fault::Null());
+    standin::ScriptFault(call::VOKTopParasolidC_GetLayerAt, Fault::Null());
     void* handed = nullptr;
     EXPECT_TRUE(VOKTopParasolidC_GetLayerAt(filter, 0, handed));
     EXPECT_EQ(handed, nullptr);
-    standin::ScriptFault("VOKTopParasolidC_CreateLayerObject:values", Fault::Null());
+    standin::ScriptFault(call::VOKTopParasolidC_CreateLayerObject_values, Fault::Null());
     EXPECT_EQ(VOKTopParasolidC_CreateLayerObject(1, nullptr, nullptr, false, 0, nullptr), nullptr);
     EXPECT_EQ(standin::LiveObjects().total(), 2);
 
-    standin::ScriptFault("VOKTopParasolidC_CreateLayerFilterObject", Fault::Throw(4));
+    standin::ScriptFault(call::VOKTopParasolidC_CreateLayerFilterObject, Fault::Throw(4));
     ExpectHostThrow([] { VOKTopParasolidC_CreateLayerFilterObject(); }, 4);
     EXPECT_EQ(standin::LiveObjects().filters, 1);
 
@@ -507,7 +509,7 @@ TEST_F(CLayerModelTest, FailAndNullFaultsOnGetters) {
     VOKTopParasolidC_ReleaseLayerDataObject(layer);
 }
 
-TEST_F(CLayerModelTest, BadReleasesAreRecordedAndFreeNothing) {
+TEST_F(CLayerModel, BadReleasesAreRecordedAndFreeNothing) {
     void* layer = VOKTopParasolidC_CreateLayerObject();
     char* narrow = nullptr;
     unsigned short* wide = nullptr;
@@ -535,7 +537,7 @@ TEST_F(CLayerModelTest, BadReleasesAreRecordedAndFreeNothing) {
     EXPECT_EQ(TakeErrors().size(), 7u);
 }
 
-TEST_F(CLayerModelTest, ResetFreesWhatCallersStillHold) {
+TEST_F(CLayerModel, ResetFreesWhatCallersStillHold) {
     void* layer = LayerWithId(1);
     void* filter = VOKTopParasolidC_CreateLayerFilterObject();
     char* name = nullptr;
@@ -555,7 +557,7 @@ TEST_F(CLayerModelTest, ResetFreesWhatCallersStillHold) {
     EXPECT_EQ(count, 0) << "the global lists are emptied";
 }
 
-TEST_F(CLayerModelTest, FastModeLeadsHandlesStraightToObjects) {
+TEST_F(CLayerModel, FastModeLeadsHandlesStraightToObjects) {
     standin::SetFastMode(true);
     void* layer = VOKTopParasolidC_CreateLayerObject();
     VOKTopParasolidC_SetLayerId(layer, 6);
@@ -572,30 +574,30 @@ TEST_F(CLayerModelTest, FastModeLeadsHandlesStraightToObjects) {
     EXPECT_TRUE(standin::Journal().empty());
 }
 
-TEST_F(CLayerModelTest, VisualizationHandleCarriesTheDocumentsText) {
+TEST_F(CLayerModel, VisualizationHandleCarriesTheDocumentsText) {
     namespace world = standin::world;
     void* document = world::NewDocument("Parasolid", "ZEMBMILPart");
     void* handle = nullptr;
     EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(document, &handle), 0);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(world::VisuPayloadText(handle), "visualization of document 1");
-    world::FreeVisuPayload(handle, world::Kind::VisuHandle, "test");
+    world::FreeVisuPayload(handle, world::Kind::VisuHandle, call::VOKTopVisuImportResult_Destructor);
 
     standin::SetVisualizationText(document, "wire frame");
-    standin::ScriptFault("VOKTCParasolidDocumentVisuData_GetVisualizationData", Fault::Code(0x0100000B));
+    standin::ScriptFault(call::VOKTCParasolidDocumentVisuData_GetVisualizationData, Fault::Code(0x0100000B));
     handle = nullptr;
     EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(document, &handle), 0x0100000B);
     EXPECT_EQ(world::VisuPayloadText(handle), "wire frame");
-    world::FreeVisuPayload(handle, world::Kind::VisuHandle, "test");
+    world::FreeVisuPayload(handle, world::Kind::VisuHandle, call::VOKTopVisuImportResult_Destructor);
 
     handle = nullptr;
     int stranger = 0;
-    EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(&stranger, &handle), 0x01000001);
+    EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(&stranger, &handle), standin::code::UnknownDocument);
     EXPECT_EQ(handle, nullptr);
-    standin::ScriptFault("VOKTCParasolidDocumentVisuData_GetVisualizationData", Fault::FailWriting(8, 0x01000003));
+    standin::ScriptFault(call::VOKTCParasolidDocumentVisuData_GetVisualizationData, Fault::FailWriting(8, 0x01000003));
     EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(document, &handle), 0x01000003);
     EXPECT_EQ(handle, nullptr) << "no garbage handle";
-    standin::ScriptFault("VOKTCParasolidDocumentVisuData_GetVisualizationData", Fault::Null());
+    standin::ScriptFault(call::VOKTCParasolidDocumentVisuData_GetVisualizationData, Fault::Null());
     EXPECT_EQ(VOKTCParasolidDocumentVisuData_GetVisualizationData(document, &handle), 0);
     EXPECT_EQ(handle, nullptr);
 }

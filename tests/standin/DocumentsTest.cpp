@@ -9,6 +9,8 @@
 #include "VOKTMerixC.h"
 #include "support/HostTest.h"
 
+namespace call = standin::call;
+
 namespace {
 
 struct Doc : VOKTDocument {
@@ -20,9 +22,9 @@ struct TagRecord {
     std::int32_t* tags;
 };
 
-class DocumentsTest : public HostTest {};
+class Documents : public HostTest {};
 
-TEST_F(DocumentsTest, CopiesShareTheRecordWhichOutlivesThem) {
+TEST_F(Documents, CopiesShareTheRecordWhichOutlivesThem) {
     void* handle = nullptr;
     {
         Doc doc;
@@ -38,22 +40,22 @@ TEST_F(DocumentsTest, CopiesShareTheRecordWhichOutlivesThem) {
     }
     EXPECT_EQ(standin::DocumentCount(), 1);
     EXPECT_EQ(standin::DocumentFilePath(handle), "b\\u00E9");
-    std::vector<standin::Call> made = standin::CallsOf("VOKTDocument::VOKTDocument");
+    std::vector<standin::Call> made = standin::CallsOf(call::VOKTDocument_Constructor);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].words, std::vector<std::uintptr_t>{0});
     EXPECT_EQ(made[0].texts, (std::vector<std::string>{"Parasolid", "ZEMBMILPart"}));
-    EXPECT_EQ(standin::CallCount("VOKTDocument::~VOKTDocument"), 2u);
-    EXPECT_EQ(standin::CallCount("VOKTObject::SetData"), 0u) << "the constructor attaches its handle quietly";
+    EXPECT_EQ(standin::CallCount(call::VOKTDocument_Destructor), 2u);
+    EXPECT_EQ(standin::CallCount(call::VOKTObject_SetData), 0u) << "the constructor attaches its handle quietly";
 }
 
-TEST_F(DocumentsTest, ConstructorThrowMakesNoDocument) {
-    standin::ScriptFault("VOKTDocument::VOKTDocument", standin::Fault::Throw(4));
+TEST_F(Documents, ConstructorThrowMakesNoDocument) {
+    standin::ScriptFault(call::VOKTDocument_Constructor, standin::Fault::Throw(4));
     ExpectHostThrow([] { Doc doc; }, 4);
     EXPECT_EQ(standin::DocumentCount(), 0);
-    EXPECT_EQ(standin::CallCount("VOKTDocument::~VOKTDocument"), 0u);
+    EXPECT_EQ(standin::CallCount(call::VOKTDocument_Destructor), 0u);
 }
 
-TEST_F(DocumentsTest, HostBoundRecordIsHandedOutWithItsType) {
+TEST_F(Documents, HostBoundRecordIsHandedOutWithItsType) {
     Doc doc;
     void* h = doc.GetData();
     const int tags[] = {11, 12};
@@ -73,7 +75,7 @@ TEST_F(DocumentsTest, HostBoundRecordIsHandedOutWithItsType) {
     EXPECT_STREQ(static_cast<const char*>(value), "ZEMBMILPart");
 }
 
-TEST_F(DocumentsTest, CallersRecordIsBoundUntilDetached) {
+TEST_F(Documents, CallersRecordIsBoundUntilDetached) {
     Doc doc;
     void* h = doc.GetData();
     TagRecord mine = {0, nullptr};
@@ -87,7 +89,7 @@ TEST_F(DocumentsTest, CallersRecordIsBoundUntilDetached) {
     EXPECT_EQ(standin::BoundRecord(h), nullptr);
     void* record = &mine;
     void* type = &mine;
-    EXPECT_EQ(VOKTCDocument_GetNativeData(h, &record, &type), 0x01000004);
+    EXPECT_EQ(VOKTCDocument_GetNativeData(h, &record, &type), standin::code::NoNativeData);
     EXPECT_EQ(record, &mine) << "nothing written";
     EXPECT_EQ(type, &mine);
 
@@ -97,7 +99,7 @@ TEST_F(DocumentsTest, CallersRecordIsBoundUntilDetached) {
     EXPECT_FALSE(standin::IsDetached(h));
 }
 
-TEST_F(DocumentsTest, GetNativeDataFaults) {
+TEST_F(Documents, GetNativeDataFaults) {
     Doc doc;
     void* h = doc.GetData();
     const int tag = 5;
@@ -110,12 +112,12 @@ TEST_F(DocumentsTest, GetNativeDataFaults) {
         std::uintptr_t expected;
     } cases[] = {
         {standin::Fault::Fail(0x01000009), 0x01000009, false, 0},
-        {standin::Fault::FailWriting(garbage), 0x01000001, true, garbage},
+        {standin::Fault::FailWriting(garbage), standin::code::UnknownDocument, true, garbage},
         {standin::Fault::Null(), 0, false, 0},
         {standin::Fault::Code(3), 3, true, reinterpret_cast<std::uintptr_t>(standin::BoundRecord(h))},
     };
     for (const Case& c : cases) {
-        standin::ScriptFault("VOKTCDocument_GetNativeData", c.fault);
+        standin::ScriptFault(call::VOKTCDocument_GetNativeData, c.fault);
         void* record = nullptr;
         void* type = nullptr;
         EXPECT_EQ(VOKTCDocument_GetNativeData(h, &record, &type), c.code);
@@ -124,32 +126,32 @@ TEST_F(DocumentsTest, GetNativeDataFaults) {
     }
 }
 
-TEST_F(DocumentsTest, UnknownDocumentAnswersFailure) {
+TEST_F(Documents, UnknownDocumentAnswersFailure) {
     int notADocument = 0;
     void* record = nullptr;
     void* type = nullptr;
-    EXPECT_EQ(VOKTCDocument_SetNativeData(&notADocument, &record, "ZEMBMILPart"), 0x01000001);
-    EXPECT_EQ(VOKTCDocument_GetNativeData(&notADocument, &record, &type), 0x01000001);
-    EXPECT_EQ(VOKTCDocument_DetachNativeData(nullptr), 0x01000001);
+    EXPECT_EQ(VOKTCDocument_SetNativeData(&notADocument, &record, "ZEMBMILPart"), standin::code::UnknownDocument);
+    EXPECT_EQ(VOKTCDocument_GetNativeData(&notADocument, &record, &type), standin::code::UnknownDocument);
+    EXPECT_EQ(VOKTCDocument_DetachNativeData(nullptr), standin::code::UnknownDocument);
     EXPECT_EQ(record, nullptr);
 }
 
-TEST_F(DocumentsTest, IsValidFollowsDataAndFaults) {
+TEST_F(Documents, IsValidFollowsDataAndFaults) {
     Doc doc;
     EXPECT_TRUE(doc.IsValid());
-    standin::ScriptFault("VOKTObject::IsValid", standin::Fault::Fail());
+    standin::ScriptFault(call::VOKTObject_IsValid, standin::Fault::Fail());
     EXPECT_FALSE(doc.IsValid());
-    standin::ScriptFault("VOKTObject::IsValid", standin::Fault::Code(0));
+    standin::ScriptFault(call::VOKTObject_IsValid, standin::Fault::Code(0));
     EXPECT_FALSE(doc.IsValid());
     void* h = doc.GetData();
     doc.SetData(nullptr);
     EXPECT_FALSE(doc.IsValid());
     doc.SetData(h);
-    ASSERT_EQ(standin::CallsOf("VOKTObject::SetData").size(), 2u);
-    EXPECT_EQ(standin::CallsOf("VOKTObject::SetData")[1].words[1], reinterpret_cast<std::uintptr_t>(h));
+    ASSERT_EQ(standin::CallsOf(call::VOKTObject_SetData).size(), 2u);
+    EXPECT_EQ(standin::CallsOf(call::VOKTObject_SetData)[1].words[1], reinterpret_cast<std::uintptr_t>(h));
 }
 
-TEST(VOKTResultTest, SuccessIsATopByteOfZero) {
+TEST(DocumentsResult, SuccessIsATopByteOfZero) {
     struct Case {
         long code;
         bool success;
@@ -157,7 +159,7 @@ TEST(VOKTResultTest, SuccessIsATopByteOfZero) {
     for (const Case& c : cases) EXPECT_EQ(VOKTResult(c.code).IsSuccess(), c.success) << std::hex << c.code;
 }
 
-TEST(VOKTResultTest, CombiningKeepsTheFirstFailureOrTheLeftSuccess) {
+TEST(DocumentsResult, CombiningKeepsTheFirstFailureOrTheLeftSuccess) {
     struct Case {
         long left, right, combined;
     } cases[] = {{0, 0x01000001, 0x01000001}, {5, 0, 5}, {0, 5, 0}, {0x0100000A, 0x01000001, 0x0100000A},

@@ -8,9 +8,11 @@
 #include "VOKTopParasolidC.h"
 #include "support/HostTest.h"
 
+namespace call = standin::call;
+
 namespace {
 
-class FaultsTest : public HostTest {};
+class Faults : public HostTest {};
 
 struct Doc : VOKTDocument {
     Doc() : VOKTDocument("Parasolid", nullptr, "ZEMBMILPart") {}
@@ -18,10 +20,10 @@ struct Doc : VOKTDocument {
 
 long Detach(void* doc) { return VOKTCDocument_DetachNativeData(doc); }
 
-TEST_F(FaultsTest, OccurrenceCountsCallsOfThatNameOnly) {
+TEST_F(Faults, OccurrenceCountsCallsOfThatNameOnly) {
     Doc doc;
     void* h = doc.GetData();
-    standin::ScriptFault("VOKTCDocument_DetachNativeData", standin::Fault::Fail(0x01000007), 3);
+    standin::ScriptFault(call::VOKTCDocument_DetachNativeData, standin::Fault::Fail(0x01000007), 3);
     EXPECT_EQ(Detach(h), 0);
     VOKTCDocument_SetNativeData(h, nullptr, "X");  // another name does not count
     EXPECT_EQ(Detach(h), 0);
@@ -30,12 +32,12 @@ TEST_F(FaultsTest, OccurrenceCountsCallsOfThatNameOnly) {
     EXPECT_EQ(standin::FaultsFired(), 1u);
 }
 
-TEST_F(FaultsTest, InjectedBeatsScriptedBeatsAlways) {
+TEST_F(Faults, InjectedBeatsScriptedBeatsAlways) {
     Doc doc;  // position 0
     void* h = doc.GetData();
-    standin::ScriptAlways("VOKTCDocument_DetachNativeData", standin::Fault::Fail(0x01000011));
-    standin::ScriptFault("VOKTCDocument_DetachNativeData", standin::Fault::Fail(0x01000022), 1);
-    standin::ScriptFault("VOKTCDocument_DetachNativeData", standin::Fault::Fail(0x01000044), 2);
+    standin::ScriptAlways(call::VOKTCDocument_DetachNativeData, standin::Fault::Fail(0x01000011));
+    standin::ScriptFault(call::VOKTCDocument_DetachNativeData, standin::Fault::Fail(0x01000022), 1);
+    standin::ScriptFault(call::VOKTCDocument_DetachNativeData, standin::Fault::Fail(0x01000044), 2);
     standin::InjectAtCall(1, standin::Fault::Fail(0x01000033));
     EXPECT_EQ(Detach(h), 0x01000033) << "injected at position 1";
     EXPECT_EQ(Detach(h), 0x01000044) << "the first script was counted by the injected call";
@@ -46,7 +48,7 @@ TEST_F(FaultsTest, InjectedBeatsScriptedBeatsAlways) {
     EXPECT_EQ(standin::FaultsFired(), 4u);
 }
 
-TEST_F(FaultsTest, JournalPositionsRestartAfterClearJournal) {
+TEST_F(Faults, JournalPositionsRestartAfterClearJournal) {
     Doc doc;
     standin::ClearJournal();
     standin::InjectAtCall(0, standin::Fault::Code(5));
@@ -56,18 +58,18 @@ TEST_F(FaultsTest, JournalPositionsRestartAfterClearJournal) {
     EXPECT_TRUE(standin::IsDetached(doc.GetData())) << "a Code fault still does the work";
 }
 
-TEST_F(FaultsTest, ThrowReachesTheTestProgramAsTheThrownObject) {
-    standin::ScriptFault("VOKTZarnSystem_Deactivate", standin::Fault::Throw(7));
+TEST_F(Faults, ThrowReachesTheTestProgramAsTheThrownObject) {
+    standin::ScriptFault(call::VOKTZarnSystem_Deactivate, standin::Fault::Throw(7));
     void* token = nullptr;
     ExpectHostThrow([&] { VOKTZarnSystem_Deactivate(&token); }, 7);
     EXPECT_EQ(token, nullptr) << "a throw comes before any work";
     EXPECT_EQ(standin::ThrowCount(), 1u);
 
-    standin::ScriptFault("VOKTValue::VOKTValue", standin::Fault::Throw(8));
+    standin::ScriptFault(call::VOKTValue_Constructor, standin::Fault::Throw(8));
     ExpectHostThrow([] { VOKTValue v; }, 8);
 }
 
-TEST_F(FaultsTest, ACopyOfTheExceptionShowsAsAnotherAddress) {
+TEST_F(Faults, ACopyOfTheExceptionShowsAsAnotherAddress) {
     standin::HostException original(3);
     EXPECT_EQ(standin::LastThrownAddress(), &original);
     standin::HostException copy(original);
@@ -78,8 +80,7 @@ TEST_F(FaultsTest, ACopyOfTheExceptionShowsAsAnotherAddress) {
 // Reactivate and the C layer's releases, which the library makes as
 // ordinary calls, throw after their work unless an exception is passing, as
 // from a destructor during unwinding.
-TEST_F(FaultsTest, ReleasesThrowOnlyWhereNoExceptionIsPassing) {
-
+TEST_F(Faults, ReleasesThrowOnlyWhereNoExceptionIsPassing) {
     struct Unwinding {
         void* token;
         ~Unwinding() { VOKTZarnSystem_Reactivate(token); }
@@ -105,9 +106,9 @@ TEST_F(FaultsTest, ReleasesThrowOnlyWhereNoExceptionIsPassing) {
     ExpectHostThrow([&] { VOKTopParasolidC_ReleaseLayerObjectArray(array); }, 10);
 }
 
-TEST_F(FaultsTest, FastModeJournalsAndArmsNothing) {
+TEST_F(Faults, FastModeJournalsAndArmsNothing) {
     standin::SetFastMode(true);
-    standin::ScriptAlways("VOKTCDocument_DetachNativeData", standin::Fault::Throw());
+    standin::ScriptAlways(call::VOKTCDocument_DetachNativeData, standin::Fault::Throw());
     {
         Doc doc;
         EXPECT_EQ(Detach(doc.GetData()), 0);

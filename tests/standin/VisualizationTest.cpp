@@ -6,13 +6,15 @@
 #include "World.h"
 #include "support/HostTest.h"
 
+namespace call = standin::call;
+
 namespace {
 
 using standin::world::Kind;
 
-class VisualizationTest : public HostTest {};
+class Visualization : public HostTest {};
 
-TEST_F(VisualizationTest, DataKeepsItsPayloadAfterTheImportResultIsGone) {
+TEST_F(Visualization, DataKeepsItsPayloadAfterTheImportResultIsGone) {
     VOKTopVisuData kept;
     EXPECT_EQ(standin::VisuText(kept), "");
     {
@@ -31,7 +33,7 @@ TEST_F(VisualizationTest, DataKeepsItsPayloadAfterTheImportResultIsGone) {
     EXPECT_EQ(standin::VisuText(copy), "wheel");
 }
 
-TEST_F(VisualizationTest, NullHandleGivesEmptyData) {
+TEST_F(Visualization, NullHandleGivesEmptyData) {
     VOKTopVisuData data;
     {
         VOKTopVisuImportResult result;
@@ -39,24 +41,24 @@ TEST_F(VisualizationTest, NullHandleGivesEmptyData) {
         data = result.GetVisualizationData();
     }
     EXPECT_EQ(data.GetPayload(), nullptr);
-    EXPECT_EQ(standin::CallCount("VOKTopVisuData::operator="), 1u);
+    EXPECT_EQ(standin::CallCount(call::VOKTopVisuData_Assign), 1u);
 }
 
-TEST_F(VisualizationTest, AssignmentThatThrowsKeepsTheTarget) {
+TEST_F(Visualization, AssignmentThatThrowsKeepsTheTarget) {
     VOKTopVisuImportResult result;
     result.SetImpl(standin::world::NewVisuPayload("old", Kind::VisuHandle));
     VOKTopVisuData data;
     data = result.GetVisualizationData();
     VOKTopVisuImportResult other;
     other.SetImpl(standin::world::NewVisuPayload("new", Kind::VisuHandle));
-    standin::ScriptFault("VOKTopVisuData::operator=", standin::Fault::Throw(2));
+    standin::ScriptFault(call::VOKTopVisuData_Assign, standin::Fault::Throw(2));
     ExpectHostThrow([&] { data = other.GetVisualizationData(); }, 2);
     EXPECT_EQ(standin::VisuText(data), "old");
     data = data;
     EXPECT_EQ(standin::VisuText(data), "old") << "self-assignment";
 }
 
-TEST_F(VisualizationTest, DocumentsCarryADefaultText) {
+TEST_F(Visualization, DocumentsCarryADefaultText) {
     void* first = standin::world::NewDocument("Parasolid", "ZEMBMILPart");
     void* second = standin::world::NewDocument("Parasolid", "ZEMBMILPart");
     EXPECT_EQ(standin::world::FindDocument(second)->number, 2);

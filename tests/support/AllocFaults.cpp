@@ -1,15 +1,16 @@
+// The injector's core: which allocation is the library's, and the failure of
+// the armed one. The nothrow forms of operator new are replaced here; the
+// memory comes from the source linked beside (AllocFaultsMemory.h).
 #include "support/AllocFaults.h"
 
 #include <dlfcn.h>
 
-#include <atomic>
 #include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
+
+#include "support/AllocFaultsMemory.h"
 
 namespace voktp {
 // Resolves only in a program that links the library's objects itself; null
@@ -23,69 +24,39 @@ std::mutex lock;
 int counted = 0;
 int failAt = 0;  // 0: disarmed
 
-// The library's live blocks: an open-addressing set of disguised addresses
-// (address ^ kDisguise, so that a conservative leak scanner does not take
-// the table for a reference). 0 marks a free slot.
-constexpr std::size_t kSlots = std::size_t(1) << 16;
-constexpr std::uintptr_t kDisguise = static_cast<std::uintptr_t>(0xA5C35A3CA5C35A3Cull);
-std::uintptr_t slots[kSlots];
-std::atomic<int> live{0};
-
-std::size_t Home(std::uintptr_t key) {
-    std::uint64_t h = static_cast<std::uint64_t>(key >> 4) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(h >> 40) & (kSlots - 1);
-}
-
-void Remember(void* p) {
-    std::uintptr_t key = reinterpret_cast<std::uintptr_t>(p) ^ kDisguise;
-    std::lock_guard<std::mutex> hold(lock);
-    if (live.load() >= static_cast<int>(kSlots / 4 * 3)) {
-        std::fputs("allocfaults: too many live library blocks to track\n", stderr);
-        std::abort();
-    }
-    std::size_t i = Home(key);
-    while (slots[i] != 0) i = (i + 1) & (kSlots - 1);
-    slots[i] = key;
-    ++live;
-}
-
-void Forget(void* p) {
-    if (p == nullptr || live.load(std::memory_order_relaxed) == 0) return;
-    std::uintptr_t key = reinterpret_cast<std::uintptr_t>(p) ^ kDisguise;
-    std::lock_guard<std::mutex> hold(lock);
-    std::size_t i = Home(key);
-    while (slots[i] != key) {
-        if (slots[i] == 0) return;  // not the library's
-        i = (i + 1) & (kSlots - 1);
-    }
-    // Backward-shift deletion keeps every probe chain unbroken.
-    std::size_t j = i;
-    for (;;) {
-        j = (j + 1) & (kSlots - 1);
-        if (slots[j] == 0) break;
-        std::size_t h = Home(slots[j]);
-        bool stays = (i < j) ? (i < h && h <= j) : (i < h || h <= j);
-        if (!stays) {
-            slots[i] = slots[j];
-            i = j;
-        }
-    }
-    slots[i] = 0;
-    --live;
-}
-
-bool ProgramHoldsLibrary() { return &voktp::AllocateBytes != nullptr; }
-
 void* ProgramBase() {
     Dl_info program;
     if (dladdr(reinterpret_cast<void*>(&voktp::AllocateBytes), &program) == 0) return nullptr;
     return program.dli_fbase;
 }
 
+// True for the armed allocation, which then answers null.
+bool Fails() {
+    std::lock_guard<std::mutex> hold(lock);
+    ++counted;
+    if (failAt == 0 || counted != failAt) return false;
+    failAt = 0;
+    return true;
+}
+
+void* Nothrow(std::size_t bytes, std::size_t align, bool array, void* caller) noexcept {
+    const bool library = allocfaults::detail::InLibrary(caller);
+    if (library && Fails()) return nullptr;
+    return allocfaults::detail::Take(bytes, align, array, library);
+}
+
+}  // namespace
+
+namespace allocfaults {
+
+namespace detail {
+
+bool ProgramHoldsLibrary() { return &voktp::AllocateBytes != nullptr; }
+
 bool InLibrary(void* caller) {
     Dl_info info;
     if (dladdr(caller, &info) == 0 || info.dli_fname == nullptr) return false;
-    if (ProgramHoldsLibrary()) {
+    if (detail::ProgramHoldsLibrary()) {
         static void* const base = ProgramBase();
         return info.dli_fbase == base;
     }
@@ -94,68 +65,7 @@ bool InLibrary(void* caller) {
     return std::strncmp(name, "libVOKTParasolid.so", 19) == 0;
 }
 
-void CheckNotLibrary(void* caller) {
-    if (ProgramHoldsLibrary() || !InLibrary(caller)) return;
-    std::fputs("allocfaults: libVOKTParasolid called a throwing operator new; "
-               "it must allocate through voktp::kAlloc\n",
-               stderr);
-    std::abort();
-}
-
-// The standard loop: malloc, and while it fails the new-handler, or
-// std::bad_alloc when there is none.
-void* Obtain(std::size_t bytes, std::size_t align) {
-    if (bytes == 0) bytes = 1;
-    for (;;) {
-        void* p = nullptr;
-        if (align <= alignof(std::max_align_t)) {
-            p = std::malloc(bytes);
-        } else if (posix_memalign(&p, align, bytes) != 0) {
-            p = nullptr;
-        }
-        if (p != nullptr) return p;
-        std::new_handler handler = std::get_new_handler();
-        if (handler == nullptr) throw std::bad_alloc();
-        handler();
-    }
-}
-
-void* ObtainOrNull(std::size_t bytes, std::size_t align) noexcept {
-    try {
-        return Obtain(bytes, align);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-void* Nothrow(std::size_t bytes, std::size_t align, void* caller) noexcept {
-    if (!InLibrary(caller)) return ObtainOrNull(bytes, align);
-    {
-        std::lock_guard<std::mutex> hold(lock);
-        ++counted;
-        if (failAt != 0 && counted == failAt) {
-            failAt = 0;
-            return nullptr;
-        }
-    }
-    void* p = ObtainOrNull(bytes, align);
-    if (p != nullptr) Remember(p);
-    return p;
-}
-
-void* Throwing(std::size_t bytes, std::size_t align, void* caller) {
-    CheckNotLibrary(caller);
-    return Obtain(bytes, align);
-}
-
-void Release(void* p) noexcept {
-    Forget(p);
-    std::free(p);
-}
-
-}  // namespace
-
-namespace allocfaults {
+}  // namespace detail
 
 void FailNth(int n) {
     std::lock_guard<std::mutex> hold(lock);
@@ -170,61 +80,21 @@ int Count() {
     return counted;
 }
 
-int Live() { return live.load(); }
-
-bool IsLive(const void* p) {
-    if (p == nullptr) return false;
-    const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(p) ^ kDisguise;
-    std::lock_guard<std::mutex> hold(lock);
-    for (std::size_t i = Home(key); slots[i] != 0; i = (i + 1) & (kSlots - 1))
-        if (slots[i] == key) return true;
-    return false;
-}
-
-void Reset() {
-    std::lock_guard<std::mutex> hold(lock);
-    counted = 0;
-    failAt = 0;
-    std::memset(slots, 0, sizeof slots);
-    live.store(0);
-}
-
 }  // namespace allocfaults
 
 // The replacements. Not inlined, so that the return address is the caller's.
 #define ALLOCFAULTS_REPLACE __attribute__((noinline, visibility("default")))
 #define ALLOCFAULTS_CALLER __builtin_return_address(0)
 
-ALLOCFAULTS_REPLACE void* operator new(std::size_t n) { return Throwing(n, 0, ALLOCFAULTS_CALLER); }
-ALLOCFAULTS_REPLACE void* operator new[](std::size_t n) { return Throwing(n, 0, ALLOCFAULTS_CALLER); }
-ALLOCFAULTS_REPLACE void* operator new(std::size_t n, std::align_val_t a) {
-    return Throwing(n, static_cast<std::size_t>(a), ALLOCFAULTS_CALLER);
-}
-ALLOCFAULTS_REPLACE void* operator new[](std::size_t n, std::align_val_t a) {
-    return Throwing(n, static_cast<std::size_t>(a), ALLOCFAULTS_CALLER);
-}
 ALLOCFAULTS_REPLACE void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    return Nothrow(n, 0, ALLOCFAULTS_CALLER);
+    return Nothrow(n, 0, false, ALLOCFAULTS_CALLER);
 }
 ALLOCFAULTS_REPLACE void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    return Nothrow(n, 0, ALLOCFAULTS_CALLER);
+    return Nothrow(n, 0, true, ALLOCFAULTS_CALLER);
 }
 ALLOCFAULTS_REPLACE void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return Nothrow(n, static_cast<std::size_t>(a), ALLOCFAULTS_CALLER);
+    return Nothrow(n, static_cast<std::size_t>(a), false, ALLOCFAULTS_CALLER);
 }
 ALLOCFAULTS_REPLACE void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return Nothrow(n, static_cast<std::size_t>(a), ALLOCFAULTS_CALLER);
+    return Nothrow(n, static_cast<std::size_t>(a), true, ALLOCFAULTS_CALLER);
 }
-
-ALLOCFAULTS_REPLACE void operator delete(void* p) noexcept { Release(p); }
-ALLOCFAULTS_REPLACE void operator delete[](void* p) noexcept { Release(p); }
-ALLOCFAULTS_REPLACE void operator delete(void* p, std::size_t) noexcept { Release(p); }
-ALLOCFAULTS_REPLACE void operator delete[](void* p, std::size_t) noexcept { Release(p); }
-ALLOCFAULTS_REPLACE void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
-ALLOCFAULTS_REPLACE void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
-ALLOCFAULTS_REPLACE void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
-ALLOCFAULTS_REPLACE void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
-ALLOCFAULTS_REPLACE void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
-ALLOCFAULTS_REPLACE void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
-ALLOCFAULTS_REPLACE void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }
-ALLOCFAULTS_REPLACE void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }

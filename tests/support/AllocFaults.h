@@ -1,7 +1,11 @@
 // Makes the library's own allocations fail one at a time, and counts what the
-// library allocated and has not freed. Native test programs only; link the
-// target voktp_alloc_faults, which replaces the program's global operator new
-// and delete (every form) with versions over malloc and free.
+// library allocated and has not freed. Native test programs only; link one of
+// - voktp_alloc_faults, which replaces the program's global operator new and
+//   delete (every form) with versions over malloc and free, and counts;
+// - voktp_alloc_faults_untracked (the fuzzer), which replaces only the nothrow
+//   forms of operator new and takes their memory from the throwing forms, so
+//   that a sanitizer keeps every check of the allocator; Live(), IsLive() and Reset()
+//   are not there.
 //
 //   allocfaults::FailNth(2);              // the library's 2nd allocation from now answers null
 //   VOKTResult r = layer.GetLayerName(name);

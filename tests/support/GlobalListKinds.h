@@ -5,18 +5,19 @@
 #define VOKTP_TESTS_SUPPORT_GLOBALLISTKINDS_H
 
 #include "VOKTParasolid.h"
+#include "VOKTStandin.h"
 #include "VOKTopParasolidC.h"
 
 struct LayerKind {
     using Wrapper = VOKTParasolidLayer;
     static constexpr const char* read = "api_get_parasolid_layers";
     static constexpr const char* write = "api_set_parasolid_layers";
-    static constexpr const char* get = "VOKTopParasolidC_GetParasolidLayers";
-    static constexpr const char* set = "VOKTopParasolidC_SetParasolidLayer";
-    static constexpr const char* makeArray = "VOKTParasolidC_CreateLayerObjectArray";
-    static constexpr const char* releaseArray = "VOKTopParasolidC_ReleaseLayerObjectArray";
-    static constexpr const char* create = "VOKTopParasolidC_CreateLayerObject";
-    static constexpr const char* release = "VOKTopParasolidC_ReleaseLayerDataObject";
+    static constexpr standin::CallName get = standin::call::VOKTopParasolidC_GetParasolidLayers;
+    static constexpr standin::CallName set = standin::call::VOKTopParasolidC_SetParasolidLayer;
+    static constexpr standin::CallName makeArray = standin::call::VOKTParasolidC_CreateLayerObjectArray;
+    static constexpr standin::CallName releaseArray = standin::call::VOKTopParasolidC_ReleaseLayerObjectArray;
+    static constexpr standin::CallName create = standin::call::VOKTopParasolidC_CreateLayerObject;
+    static constexpr standin::CallName release = standin::call::VOKTopParasolidC_ReleaseLayerDataObject;
 
     static bool Read(int* const count, Wrapper*** const list) { return api_get_parasolid_layers(count, list); }
     static bool Write(int count, Wrapper**& list) { return api_set_parasolid_layers(count, list); }
@@ -44,12 +45,12 @@ struct LayerFilterKind {
     using Wrapper = VOKTParasolidLayerFilter;
     static constexpr const char* read = "api_get_parasolid_layerfilters";
     static constexpr const char* write = "api_set_parasolid_layerfilters";
-    static constexpr const char* get = "VOKTopParasolidC_GetParasolidLayerFilters";
-    static constexpr const char* set = "VOKTopParasolidC_SetParasolidLayerFilters";
-    static constexpr const char* makeArray = "VOKTopParasolidC_CreateLayerFilterObjectArray";
-    static constexpr const char* releaseArray = "VOKTopParasolidC_ReleaseLayerFilterObjectArray";
-    static constexpr const char* create = "VOKTopParasolidC_CreateLayerFilterObject";
-    static constexpr const char* release = "VOKTopParasolidC_ReleaseLayerFilterObject";
+    static constexpr standin::CallName get = standin::call::VOKTopParasolidC_GetParasolidLayerFilters;
+    static constexpr standin::CallName set = standin::call::VOKTopParasolidC_SetParasolidLayerFilters;
+    static constexpr standin::CallName makeArray = standin::call::VOKTopParasolidC_CreateLayerFilterObjectArray;
+    static constexpr standin::CallName releaseArray = standin::call::VOKTopParasolidC_ReleaseLayerFilterObjectArray;
+    static constexpr standin::CallName create = standin::call::VOKTopParasolidC_CreateLayerFilterObject;
+    static constexpr standin::CallName release = standin::call::VOKTopParasolidC_ReleaseLayerFilterObject;
 
     static bool Read(int* const count, Wrapper*** const list) { return api_get_parasolid_layerfilters(count, list); }
     static bool Write(int count, Wrapper**& list) { return api_set_parasolid_layerfilters(count, list); }

@@ -1,5 +1,6 @@
 #include "support/HostTest.h"
 
+#include <algorithm>
 #include <sstream>
 
 void HostTest::SetUp() { standin::Reset(); }
@@ -13,12 +14,10 @@ void HostTest::TearDown() {
     standin::Reset();
 }
 
-std::vector<std::string> CallNames(const std::vector<std::string>& prefixes) {
-    std::vector<std::string> names;
-    for (const std::string& name : standin::JournalNames()) {
-        bool keep = prefixes.empty();
-        for (const std::string& p : prefixes) keep = keep || name.compare(0, p.size(), p) == 0;
-        if (keep) names.push_back(name);
+std::vector<standin::CallName> CallNames(const std::vector<standin::CallName>& only) {
+    std::vector<standin::CallName> names;
+    for (standin::CallName name : standin::JournalNames()) {
+        if (only.empty() || std::find(only.begin(), only.end(), name) != only.end()) names.push_back(name);
     }
     return names;
 }

@@ -18,9 +18,9 @@ protected:
     void TearDown() override;
 };
 
-// Names of the journal's calls, in order, keeping only those that start with
-// one of the given prefixes (all when none is given).
-std::vector<std::string> CallNames(const std::vector<std::string>& prefixes = {});
+// Names of the journal's calls, in order, keeping only the given ones (all
+// when none is given).
+std::vector<standin::CallName> CallNames(const std::vector<standin::CallName>& only = {});
 
 // Runs body, expects it to throw the stand-in's HostException with this id,
 // and that the object caught is the very one that was thrown.

@@ -22,8 +22,8 @@ struct Fault {
         Fault fault = {{static_cast<int>(kind), code, writeOut ? 1 : 0, garbage, index}};
         return fault;
     }
-    static Fault Fail(long code = 0x01000001) { return Make(FaultKind::Fail, code); }
-    static Fault FailWriting(unsigned long garbage, long code = 0x01000001) {
+    static Fault Fail(long code = standin::code::UnknownDocument) { return Make(FaultKind::Fail, code); }
+    static Fault FailWriting(unsigned long garbage, long code = standin::code::UnknownDocument) {
         return Make(FaultKind::Fail, code, true, garbage);
     }
     static Fault Null() { return Make(FaultKind::Null, 0); }
@@ -33,10 +33,12 @@ struct Fault {
     static Fault Count(long count) { return Make(FaultKind::Count, count); }
 };
 
-inline void ScriptFault(const char* name, const Fault& f, int occurrence = 1) {
-    VOKTBridge_ScriptFault(name, &f.f, occurrence);
+// Names cross the bridge as their text; here, as in VOKTStandin.h, only the
+// constants of VOKTHostCalls.h are names.
+inline void ScriptFault(CallName name, const Fault& f, int occurrence = 1) {
+    VOKTBridge_ScriptFault(name.text(), &f.f, occurrence);
 }
-inline void ScriptAlways(const char* name, const Fault& f) { VOKTBridge_ScriptAlways(name, &f.f); }
+inline void ScriptAlways(CallName name, const Fault& f) { VOKTBridge_ScriptAlways(name.text(), &f.f); }
 inline void InjectAtCall(unsigned long index, const Fault& f) { VOKTBridge_InjectAtCall(index, &f.f); }
 inline void ClearScripts() { VOKTBridge_ClearScripts(); }
 inline unsigned long FaultsFired() { return VOKTBridge_FaultsFired(); }
@@ -63,7 +65,7 @@ inline void JournalName(unsigned long index, char* text, int size) { VOKTBridge_
 inline unsigned long JournalWord(unsigned long index, unsigned long word) {
     return VOKTBridge_JournalWord(index, word);
 }
-inline unsigned long CallCount(const char* name) { return VOKTBridge_CallCount(name); }
+inline unsigned long CallCount(CallName name) { return VOKTBridge_CallCount(name.text()); }
 inline void ClearJournal() { VOKTBridge_ClearJournal(); }
 
 struct Live : VOKTBridgeLive {

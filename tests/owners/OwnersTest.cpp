@@ -7,10 +7,12 @@
 #include "VOKTStandin.h"
 #include "support/HostTest.h"
 
+namespace call = standin::call;
+
 namespace {
 
-const char* const kReleaseLayer = "VOKTopParasolidC_ReleaseLayerDataObject";
-const char* const kReadLayers = "VOKTopParasolidC_GetParasolidLayers";
+constexpr standin::CallName kReleaseLayer = call::VOKTopParasolidC_ReleaseLayerDataObject;
+constexpr standin::CallName kReadLayers = call::VOKTopParasolidC_GetParasolidLayers;
 
 class Owners : public HostTest {};
 
@@ -68,8 +70,8 @@ TEST_F(Owners, ListReadsFillTheOwnerOrLeaveItEmpty) {
         {"two layers", 2, [] {}, true, 2},
         {"empty list", 0, [] {}, true, 0},
         {"a count but no array", 2, [] { standin::ScriptFault(kReadLayers, standin::Fault::Null()); }, true, 0},
-        {"false with a count written", 0,
-         [] { standin::ScriptFault(kReadLayers, standin::Fault::FailWriting(7)); }, false, 0},
+        {"false with a count written", 0, [] { standin::ScriptFault(kReadLayers, standin::Fault::FailWriting(7)); },
+         false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,7 +105,7 @@ TEST_F(Owners, NameOutSlotFreesTheNameHeldAndStaysEmptyAfterAFailedRead) {
     ASSERT_EQ(layer.GetLayerName(name.out()).GetCode(), ResultSuccess);
     EXPECT_STREQ(name.get(), "second");
 
-    standin::ScriptFault("VOKTopParasolidC_GetLayerName", standin::Fault::Fail());
+    standin::ScriptFault(call::VOKTopParasolidC_GetLayerName, standin::Fault::Fail());
     EXPECT_EQ(layer.GetLayerName(name.out()).GetCode(), ResultFailure);
     EXPECT_EQ(name.get(), nullptr);
 }

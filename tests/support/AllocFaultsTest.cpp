@@ -10,18 +10,18 @@
 #include "support/AllocFaults.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#  include <sanitizer/lsan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace {
 
-class AllocFaultsTest : public ::testing::Test {
+class AllocFaults : public ::testing::Test {
 protected:
     void SetUp() override { allocfaults::Reset(); }
     void TearDown() override { allocfaults::Reset(); }
 };
 
-TEST_F(AllocFaultsTest, FailsExactlyTheNthLibraryAllocation) {
+TEST_F(AllocFaults, FailsExactlyTheNthLibraryAllocation) {
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
         allocfaults::FailNth(n);
@@ -35,7 +35,7 @@ TEST_F(AllocFaultsTest, FailsExactlyTheNthLibraryAllocation) {
     }
 }
 
-TEST_F(AllocFaultsTest, DisarmAndResetStopTheFailureAndTheCount) {
+TEST_F(AllocFaults, DisarmAndResetStopTheFailureAndTheCount) {
     allocfaults::FailNth(1);
     allocfaults::Disarm();
     int* kept = new (voktp::kAlloc) int(1);
@@ -54,7 +54,7 @@ TEST_F(AllocFaultsTest, DisarmAndResetStopTheFailureAndTheCount) {
     EXPECT_EQ(allocfaults::Live(), 0);
 }
 
-TEST_F(AllocFaultsTest, ThrowingAllocationsAreNotTheLibrarys) {
+TEST_F(AllocFaults, ThrowingAllocationsAreNotTheLibrarys) {
     allocfaults::FailNth(1);
     int* plain = new int(3);
     int* array = new int[3];
@@ -66,7 +66,7 @@ TEST_F(AllocFaultsTest, ThrowingAllocationsAreNotTheLibrarys) {
     EXPECT_EQ(allocfaults::Count(), 1);
 }
 
-TEST_F(AllocFaultsTest, TracksManyBlocksFreedInAnyOrder) {
+TEST_F(AllocFaults, TracksManyBlocksFreedInAnyOrder) {
     const int kBlocks = 3000;
     static char* blocks[kBlocks];
     for (int i = 0; i < kBlocks; ++i) blocks[i] = new (voktp::kAlloc) char[1 + i % 40];
@@ -92,7 +92,7 @@ __attribute__((noinline)) void ScrubStack() {
     std::memset(const_cast<char*>(scratch), 0, sizeof scratch);
 }
 
-TEST_F(AllocFaultsTest, LeakSanitizerStillSeesALostLibraryBlock) {
+TEST_F(AllocFaults, LeakSanitizerStillSeesALostLibraryBlock) {
     ASSERT_EQ(__lsan_do_recoverable_leak_check(), 0) << "a leak before the test";
     std::uintptr_t hidden = LeakOneBlock();
     ScrubStack();

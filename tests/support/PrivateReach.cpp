@@ -1,6 +1,5 @@
-#include "PrivateReach.h"
+#include "support/PrivateReach.h"
 
-namespace sweep {
 namespace {
 
 // An explicit instantiation may name a private member; the friend that it
@@ -54,4 +53,7 @@ void CopyLayerFilterData(VOKTParasolidLayerFilter& filter, const VOKTParasolidLa
 
 const PartTagList* ListOf(const VOKTParasolidDocument& document) { return document.*Reach(DocumentList()); }
 
-}  // namespace sweep
+std::vector<int> TagsOf(const PartTagList* list) {
+    if (list == nullptr || list->tags == nullptr || list->count <= 0) return {};
+    return std::vector<int>(list->tags, list->tags + list->count);
+}
