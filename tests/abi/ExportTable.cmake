@@ -4,7 +4,10 @@
 #   cmake -DLIBRARY=<dll> -DEXPORTS=<list> -DRUNTIME=<libs, |-separated>
 #         -DREADOBJ=<llvm-readobj> -DNM=<llvm-nm> -DUNDNAME=<llvm-undname>
 #         -P ExportTable.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/CheckCommon.cmake)
+cmake_minimum_required(VERSION 3.20)
+
+set(SCRIPT ExportTable)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
 require(LIBRARY EXPORTS RUNTIME READOBJ NM UNDNAME)
 
 read_list(expected ${EXPORTS})

@@ -4,10 +4,12 @@
 #
 #   cmake -DLIBRARY=<dll> -DHOST=<list> -DRUNTIME_DLLS=<names, |-separated>
 #         -DREADOBJ=<llvm-readobj> -DUNDNAME=<llvm-undname> -P ImportTable.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/CheckCommon.cmake)
+cmake_minimum_required(VERSION 3.20)
+
+set(SCRIPT ImportTable)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
 require(LIBRARY HOST RUNTIME_DLLS READOBJ UNDNAME)
 
-set(host_libraries VOKTMerix VOKTMerixC VOKTop VOKTopParasolidC)
 read_list(host ${HOST})
 string(REPLACE "|" ";" RUNTIME_DLLS "${RUNTIME_DLLS}")
 string(TOLOWER "${RUNTIME_DLLS}" runtime_dlls)
@@ -19,14 +21,8 @@ set(seen_host FALSE)
 foreach(line IN LISTS lines)
     if(line MATCHES "^ +Name: (.+)$")
         set(dll "${CMAKE_MATCH_1}")
+        host_library_of(lib "${dll}")
         string(TOLOWER "${dll}" lower)
-        set(lib)
-        foreach(candidate IN LISTS host_libraries)
-            string(TOLOWER "${candidate}.dll" candidate_lower)
-            if(lower STREQUAL candidate_lower)
-                set(lib ${candidate})
-            endif()
-        endforeach()
         if(NOT lib AND NOT lower IN_LIST runtime_dlls)
             fail("imports from ${dll}, which is neither a host library nor one of ${RUNTIME_DLLS}")
         endif()

@@ -5,7 +5,10 @@
 # A module has handlers when it imports a frame handler of the runtime.
 #
 #   cmake -DMODULES=<images, |-separated> -DREADOBJ=<llvm-readobj> -P SafeSeh.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/CheckCommon.cmake)
+cmake_minimum_required(VERSION 3.20)
+
+set(SCRIPT SafeSeh)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
 require(MODULES READOBJ)
 
 string(REPLACE "|" ";" MODULES "${MODULES}")

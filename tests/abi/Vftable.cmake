@@ -7,7 +7,10 @@
 #   cmake -DLIBRARY=<dll> -DMAP=<the link's /map file> -DVFTABLE=<decorated name>
 #         -DSLOTS=<list> -DREADOBJ=<llvm-readobj> -DOBJDUMP=<llvm-objdump>
 #         -DUNDNAME=<llvm-undname> -P Vftable.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/CheckCommon.cmake)
+cmake_minimum_required(VERSION 3.20)
+
+set(SCRIPT Vftable)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
 require(LIBRARY MAP VFTABLE SLOTS READOBJ OBJDUMP UNDNAME)
 
 read_list(expected ${SLOTS})

@@ -11,7 +11,7 @@
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT CompileCheck)
-include(${CMAKE_CURRENT_LIST_DIR}/ScriptSteps.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
 require(COMPILER STANDARD SOURCE CASE INCLUDES EXPECT)
 
 string(REPLACE "|" ";" INCLUDES "${INCLUDES}")

@@ -6,7 +6,7 @@
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ComponentsCheck)
-include(${CMAKE_CURRENT_LIST_DIR}/ScriptSteps.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
 require(BUILD_DIR PROBE_DIR WORK_DIR BUILD_TYPE)
 
 file(REMOVE_RECURSE ${WORK_DIR})

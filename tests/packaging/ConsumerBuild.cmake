@@ -15,7 +15,7 @@
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ConsumerBuild)
-include(${CMAKE_CURRENT_LIST_DIR}/ScriptSteps.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
 require(BUILD_DIR SOURCE_DIR WORK_DIR GENERATOR BUILD_TYPE)
 
 if(NOT PROGRAM)

@@ -6,7 +6,7 @@
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT SubprojectBuild)
-include(${CMAKE_CURRENT_LIST_DIR}/ScriptSteps.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
 require(SOURCE_DIR WORK_DIR GENERATOR BUILD_TYPE CXX_COMPILER)
 
 file(REMOVE_RECURSE ${WORK_DIR})

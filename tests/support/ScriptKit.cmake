@@ -1,0 +1,114 @@
+# Shared by the check scripts (cmake -P) of tests/packaging and tests/abi;
+# each sets SCRIPT to its name first, for the messages.
+#
+# require(<var>...): stops when one of the variables is not set.
+# step(<command>...): runs a command, stops when it fails.
+# run(<out> <command>...): runs a command for its output, stops when it fails.
+# fail(<text>): reports a mismatch and counts it; finish() stops if any.
+cmake_minimum_required(VERSION 3.20)
+
+set(failures 0)
+# The host libraries, as their DLLs and host/ headers are named.
+set(host_libraries VOKTMerix VOKTMerixC VOKTop VOKTopParasolidC)
+
+function(require)
+    foreach(var ${ARGN})
+        if(NOT DEFINED ${var})
+            message(FATAL_ERROR "${SCRIPT}: ${var} is not set")
+        endif()
+    endforeach()
+endfunction()
+
+function(step)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        string(REPLACE ";" " " shown "${ARGN}")
+        message(FATAL_ERROR "${SCRIPT}: '${shown}' failed (${rc})")
+    endif()
+endfunction()
+
+function(run out)
+    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE text RESULT_VARIABLE rc ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${SCRIPT}: '${ARGN}' failed (${rc}): ${err}")
+    endif()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Called from the script's top level, where the count lives.
+function(fail text)
+    string(REPLACE "<:" "[" text "${text}")
+    string(REPLACE ":>" "]" text "${text}")
+    message("  ${text}")
+    math(EXPR n "${failures} + 1")
+    set(failures ${n} PARENT_SCOPE)
+endfunction()
+
+function(finish subject what)
+    if(failures GREATER 0)
+        message(FATAL_ERROR "${subject}: ${failures} ${what}")
+    endif()
+endfunction()
+
+# Splits text into a list of lines. Symbol names hold no ';', so any other
+# becomes ','; brackets become <: and :>, since an unbalanced one would join
+# list elements.
+function(lines_of out text)
+    string(REPLACE ";" "," text "${text}")
+    string(REPLACE "[" "<:" text "${text}")
+    string(REPLACE "]" ":>" text "${text}")
+    string(REPLACE "\n" ";" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A checked-in list: one entry a line, '#' comments and blank lines left out;
+# a line "[name]" starts the section <out>_name, lines before any go to <out>.
+function(read_list out file)
+    file(READ ${file} text)
+    lines_of(lines "${text}")
+    set(section ${out})
+    set(sections ${out})
+    set(${out})
+    foreach(line IN LISTS lines)
+        string(STRIP "${line}" line)
+        if(line MATCHES "^#" OR line STREQUAL "")
+            continue()
+        elseif(line MATCHES "^<:(.+):>$")
+            set(section ${out}_${CMAKE_MATCH_1})
+            list(APPEND sections ${section})
+            set(${section})
+        else()
+            list(APPEND ${section} "${line}")
+        endif()
+    endforeach()
+    foreach(section IN LISTS sections)
+        set(${section} "${${section}}" PARENT_SCOPE)
+    endforeach()
+endfunction()
+
+# The host library whose DLL is named dll (in any case), or "".
+function(host_library_of out dll)
+    string(TOLOWER "${dll}" lower)
+    set(${out} "" PARENT_SCOPE)
+    foreach(candidate IN LISTS host_libraries)
+        string(TOLOWER "${candidate}.dll" candidate_lower)
+        if(lower STREQUAL candidate_lower)
+            set(${out} ${candidate} PARENT_SCOPE)
+        endif()
+    endforeach()
+endfunction()
+
+# "name  (undecorated)" for a message, the undecorating done by UNDNAME
+# where it is set; the name alone otherwise.
+function(shown out name)
+    string(REPLACE "<:" "[" name "${name}")
+    string(REPLACE ":>" "]" name "${name}")
+    set(plain "")
+    if(DEFINED UNDNAME AND name MATCHES "^\\?")
+        execute_process(COMMAND ${UNDNAME} "${name}" OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+        if(rc EQUAL 0 AND text MATCHES "\n([^\n]+)\n*$")
+            set(plain "  (${CMAKE_MATCH_1})")
+        endif()
+    endif()
+    set(${out} "${name}${plain}" PARENT_SCOPE)
+endfunction()
