@@ -6,9 +6,9 @@
 #         -P ReadmeClient.cmake
 cmake_minimum_required(VERSION 3.20)
 
-if(NOT DEFINED README OR NOT DEFINED WORK_DIR)
-    message(FATAL_ERROR "ReadmeClient: README and WORK_DIR must be set")
-endif()
+set(SCRIPT ReadmeClient)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
+require(README WORK_DIR)
 
 set(SOURCE_DIR ${WORK_DIR}-source)
 file(REMOVE_RECURSE ${SOURCE_DIR})
@@ -32,7 +32,7 @@ foreach(line IN LISTS lines)
 endforeach()
 foreach(needed CMakeLists.txt main.cpp)
     if(NOT needed IN_LIST found)
-        message(FATAL_ERROR "ReadmeClient: ${README} has no block for ${needed}")
+        message(FATAL_ERROR "${SCRIPT}: ${README} has no block for ${needed}")
     endif()
 endforeach()
 
