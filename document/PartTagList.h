@@ -12,7 +12,9 @@
 // nothing and cannot fail.
 //
 // All of these allocate and free; the document calls them only while its
-// SystemDeactivationScope is open. None throws.
+// SystemDeactivationScope is open, except where a constructor's Reactivate
+// throws: the record it built goes after that call (PartTagListOwner). None
+// throws.
 #ifndef VOKTP_DOCUMENT_PARTTAGLIST_H
 #define VOKTP_DOCUMENT_PARTTAGLIST_H
 

@@ -13,10 +13,13 @@
 //
 // Close is an ordinary call, so a Reactivate that throws on the normal path
 // reaches the caller; the destructor closes only a scope still open, which on
-// the normal path none is. What is built inside the bracket is destroyed
-// before Close (in a function or block of its own), so that it goes while
-// the host is still deactivated. A scope is opened once and closed once; a
-// Deactivate that throws leaves nothing to close.
+// the normal path none is. What an operation builds and drops inside the
+// bracket goes before Close (in a function or block of its own), while the
+// host is still deactivated. What it keeps goes only when Close throws, and
+// then after that Reactivate: a constructor holds its record in an owner
+// until Close has returned, so that the record is not lost with the unbuilt
+// document. A scope is opened once and closed once; a Deactivate that throws
+// leaves nothing to close.
 #ifndef VOKTP_DOCUMENT_SYSTEMDEACTIVATIONSCOPE_H
 #define VOKTP_DOCUMENT_SYSTEMDEACTIVATIONSCOPE_H
 

@@ -2,7 +2,8 @@
 // its work on the part list inside one SystemDeactivationScope, closed as an
 // ordinary call on the normal way out. A constructor keeps its record in an
 // owner until that close has returned, so that a Reactivate that throws
-// leaves nothing behind.
+// leaves nothing behind: the record then goes after that call, outside the
+// bracket.
 #include "VOKTParasolid.h"
 
 #include "VOKTMerixC.h"

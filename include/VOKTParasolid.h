@@ -1,34 +1,64 @@
-// VOKTParasolid: the object interface to Parasolid part data.
-//
-// Conventions for everything below:
-// - Operations of the classes return a VOKTResult by value: ResultSuccess,
-//   ResultFailure, ResultInvalidObject, or (documents only) a host code passed
-//   on. Data comes back through reference out-parameters.
-// - Layer and layer filter operations forward to the Parasolid C layer. An
-//   out-parameter is the caller's own variable, written by the C layer itself,
-//   so after ResultFailure it holds whatever the C layer left there; the
-//   operations that say otherwise say so at their declaration.
-// - A layer or a layer filter owns the one C-layer object whose handle it
-//   holds. GetData lends that handle; SetData takes ownership of a new one.
-// - Names come in two widths, char and 16-bit units (unsigned short), both
-//   zero-terminated, passed unit for unit. A name handed out is a new array:
-//   the caller frees it with delete[].
-// - Objects and arrays handed out are the caller's: delete for an object,
-//   delete[] for an array.
-// - Host exceptions pass through unchanged, after the operation has released
-//   what it held; that holds for a release or a Reactivate that throws at the
-//   end of an operation too. A destructor cannot pass an exception on: the
-//   destructors of VOKTParasolidDocument (Deactivate, GetNativeData, a
-//   VOKTValue, SetNativeData, Reactivate), VOKTParasolidLayer and
-//   VOKTParasolidLayerFilter (the C layer's object release) take these host
-//   calls not to throw there, as the releases made while an exception passes
-//   are taken not to throw.
+/**
+ * @file
+ * The object interface to Parasolid part data: a document, layers, layer
+ * filters and the global layer and layer filter lists.
+ *
+ * @mainpage VOKTParasolid
+ *
+ * A client includes VOKTParasolid.h (and, optionally, VOKTParasolidOwners.h)
+ * and links VOKTParasolid. Every operation forwards to the host libraries
+ * VOKTMerix, VOKTMerixC, VOKTop and the Parasolid C layer VOKTopParasolidC;
+ * each declaration names the host calls it makes.
+ *
+ * Conventions for everything below:
+ * - Results. Operations of the classes return a VOKTResult by value; the four
+ *   list functions a bool. Layers and layer filters answer exactly
+ *   #ResultSuccess or #ResultFailure. Documents also answer
+ *   #ResultInvalidObject and pass host codes on, so test their results with
+ *   VOKTResult::IsSuccess().
+ * - Out-parameters. A layer or layer filter operation hands the caller's own
+ *   variable to the C layer, which writes it itself: after #ResultFailure it
+ *   holds whatever the C layer left there. The operations that write
+ *   otherwise (the name reads, GetLayerAt, GetLayerFilterType) say so.
+ * - Handles. A layer or a layer filter owns the one C-layer object whose
+ *   handle it holds. GetData lends that handle; SetData takes ownership of a
+ *   new one. A layer or filter for which the C layer created no object holds
+ *   a null handle, and its operations hand that null to the C layer: what
+ *   they answer then is the C layer's (the stand-in host answers false).
+ * - Arguments. Nothing here tests an index, a count or a pointer that goes to
+ *   the C layer, unless its declaration says so: ranges, and what a null name
+ *   or array does, are the C layer's to decide.
+ * - Names come in two widths, char and 16-bit units (unsigned short), both
+ *   zero-terminated, passed unit for unit without conversion.
+ * - Ownership. What the library hands out is the caller's: a name or an array
+ *   is freed with delete[], an object with delete (VOKTParasolidOwners.h holds
+ *   owners that do this). What the caller hands in stays the caller's and is
+ *   not kept, except a handle given to SetData.
+ * - Memory. The library's own allocations never throw: where one fails, the
+ *   declaration says what the operation does instead.
+ * - Exceptions. The library throws nothing of its own and catches nothing.
+ *   A host exception passes through unchanged, after the operation has
+ *   released what it held and closed its deactivation bracket; that holds
+ *   for a release or a Reactivate that throws at the end of an operation
+ *   too. A destructor cannot pass an exception on: the destructors of
+ *   VOKTParasolidDocument (Deactivate, GetNativeData, a VOKTValue,
+ *   SetNativeData, Reactivate), VOKTParasolidLayer and
+ *   VOKTParasolidLayerFilter (the C layer's object release) take these host
+ *   calls not to throw there, as the releases made while an exception passes
+ *   are taken not to throw.
+ */
 #ifndef VOKTPARASOLID_H
 #define VOKTPARASOLID_H
 
 #include "VOKTMerix.h"
 #include "VOKTop.h"
 
+/**
+ * @def VOKTPARASOLID_API
+ * Marks what the library exports: dllexport while the library is built
+ * (VOKTPARASOLID_BUILD), dllimport for a Windows client, default visibility
+ * elsewhere.
+ */
 #if defined(_WIN32)
 #  if defined(VOKTPARASOLID_BUILD)
 #    define VOKTPARASOLID_API __declspec(dllexport)
@@ -39,107 +69,457 @@
 #  define VOKTPARASOLID_API __attribute__((visibility("default")))
 #endif
 
-// On every operation that answers a VOKTResult or a bool: a dropped answer
-// is a warning from C++17 on. Empty before, so the header stays C++11; an
-// attribute changes no decorated name.
+/**
+ * @def VOKTPARASOLID_NODISCARD
+ * On every operation that answers a VOKTResult or a bool: a dropped answer is
+ * a warning from C++17 on. Empty before, so the header stays C++11; an
+ * attribute changes no decorated name.
+ */
 #if __cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L)
 #  define VOKTPARASOLID_NODISCARD [[nodiscard]]
 #else
 #  define VOKTPARASOLID_NODISCARD
 #endif
 
-// The codes that this library sets in a VOKTResult.
+/**
+ * The operation did what was asked (0). Layers and layer filters answer it
+ * when the C layer answered true; documents when the host's code and their
+ * own work succeeded.
+ */
 static const long ResultSuccess = 0;
+/**
+ * Generic failure (0x01000001): the C layer answered false, a required
+ * pointer was null, there was nothing to hand over, or memory ran out. Every
+ * layer and layer filter operation answers either this or #ResultSuccess.
+ */
 static const long ResultFailure = 0x01000001;
+/**
+ * The document is not valid (its IsValid() answered false) or holds no part
+ * list (0x0100000A). Only VOKTParasolidDocument::GetParts and
+ * VOKTParasolidDocument::DetachEntities answer it, and then write nothing.
+ */
 static const long ResultInvalidObject = 0x0100000A;
 
 struct PartTagList;
 
-// A host document of type "Parasolid" whose native data, of type
-// "ZEMBMILPart", is a list of Parasolid part tags. Each operation does its own
-// work with the host system deactivated: the constructors, the destructor and
-// the assignment once the base document's part is done (the base is built,
-// copied and destroyed outside), GetParts and DetachEntities after the
-// validity check (IsValid runs outside), GetVisualizationData throughout.
+/**
+ * A host document of type "Parasolid" whose native data, of type
+ * "ZEMBMILPart", is a list of Parasolid part tags.
+ *
+ * The document owns its part list: a record of its own that the host reads as
+ * the native data when the document has bound it (the constructor from tags).
+ * Copies share the base's host document (host documents are copied
+ * member-wise) but each owns a list of its own.
+ *
+ * Each operation does its own work inside one deactivation bracket:
+ * VOKTZarnSystem_Deactivate before it, VOKTZarnSystem_Reactivate with the
+ * token that Deactivate filled in after it. The constructors open it once the
+ * base is built or copied, and the destructor closes it before the base is
+ * destroyed. The assignment opens it before the base is assigned, on purpose:
+ * the former list's binding is settled with the host document that the
+ * target holds before the member-wise assignment of the base (which makes no
+ * host call) and with the one it holds after it. GetParts and DetachEntities
+ * open it after the IsValid() check; GetVisualizationData runs in it
+ * throughout.
+ *
+ * When a host call inside the bracket throws, what the operation built there
+ * goes, the bracket closes, and the exception passes on; in a constructor the
+ * base goes too. The closing Reactivate is an ordinary call, so a Reactivate
+ * that throws reaches the caller. A constructor keeps the record it built
+ * until that call has returned, so that a Reactivate that throws leaves
+ * nothing behind: the record is freed after that call, outside the bracket
+ * (a record the host may hold is left to it, emptied, instead).
+ *
+ * The inherited operations (IsValid, SetFilePath, SetType, GetUnit, SetUnit,
+ * GetHeaderInfo, GetData, SetData) are the host's, unchanged.
+ */
 class VOKTPARASOLID_API VOKTParasolidDocument : public VOKTDocument {
 public:
-    // An empty document; the framework fills its native data later.
+    /**
+     * An empty document; the framework fills its native data later.
+     *
+     * Builds the base with "Parasolid", null and "ZEMBMILPart", then, in one
+     * bracket, allocates an empty part list. Binds nothing to the host. When
+     * the list cannot be allocated the document holds none, and GetParts
+     * answers #ResultInvalidObject.
+     */
     VOKTParasolidDocument();
-    // Holds a copy of partCount tags and binds it to the host as native data.
-    // The caller keeps partTags; it is not read when partCount <= 0 or when
-    // it is null (the list is then empty).
+    /**
+     * A document that holds a copy of the caller's part tags, bound to the
+     * host as its native data.
+     *
+     * Builds the base as the default constructor does, then, in one bracket,
+     * copies the tags into a list of its own and binds that list with
+     * VOKTCDocument_SetNativeData(GetData(), list, "ZEMBMILPart"). The binding
+     * is made also when the list is empty (and with null when the list could
+     * not be allocated); the host's answer is dropped and the document is
+     * built whatever it says. The list stays empty when partCount is 0 or
+     * less, when partTags is null, or when the array cannot be allocated
+     * (also for a count whose byte count passes 32 bits).
+     *
+     * @param partCount the number of tags in partTags.
+     * @param partTags partCount tags; not read when partCount <= 0 or when it
+     *        is null. The caller keeps it: the document keeps no pointer.
+     */
     VOKTParasolidDocument(int partCount, const int* const partTags);
-    // The copy owns a list of its own and binds nothing; it shares other's
-    // host document, as host documents are copied member-wise.
+    /**
+     * A copy: other's base, copied member-wise (it shares other's host
+     * document), and a list of its own.
+     *
+     * In one bracket, copies other's list into a new one; binds nothing to
+     * the host. From then on each list goes its own way. The copy has no list
+     * when other has none or the new list cannot be allocated, and an empty
+     * one when the array of tags cannot be allocated.
+     *
+     * @param other the document copied; unchanged.
+     */
     VOKTParasolidDocument(const VOKTParasolidDocument& other);
-    // The destructor and the assignment give up the document's former list.
-    // Where that list is the record still bound to the host document that
-    // the document holds, the destructor unbinds it, and the assignment binds
-    // the new copy in its place (or unbinds it, when the target leaves that
-    // host document). The record is freed only where the host is known to
-    // have let go of it; where the host's answers do not tell, it is emptied
-    // and left allocated for the host to read: one small record per such
-    // host failure. The host is asked only about the host document that the
-    // document holds at that moment, so a record bound to one that it no
-    // longer holds (after SetData) is left the same way.
+    /**
+     * Gives up the document's list, then destroys the base.
+     *
+     * In one bracket: where the list is still the record bound to the host
+     * document that the document holds, asks VOKTCDocument_GetNativeData
+     * (its type handle goes to a VOKTValue) and, when the host still names
+     * that record, unbinds it with VOKTCDocument_SetNativeData(GetData(),
+     * null, "ZEMBMILPart"). The record is freed only where the host is known
+     * to have let go of it; where the host's answers do not tell, or the
+     * record was bound to a host document that the document no longer holds
+     * (after SetData), it is emptied and left allocated for the host to read:
+     * one small record per such case. The host calls here are taken not to
+     * throw.
+     */
     virtual ~VOKTParasolidDocument();
+    /**
+     * Makes this document a copy of other: other's base, member-wise, and a
+     * copy of other's list in place of its own.
+     *
+     * In one bracket, opened before the base is assigned: copies other's
+     * list; settles the former list's binding, where it is the record bound
+     * to the host document that this document holds before the base's
+     * assignment or after it: asks VOKTCDocument_GetNativeData, as the
+     * destructor does, and where the host still names that record, binds the
+     * copy in its place with VOKTCDocument_SetNativeData when this document
+     * holds that host document afterwards, and unbinds it when this document
+     * leaves it; assigns the base; then frees the former list where the host
+     * has let go of it, and otherwise leaves it to the host, emptied, as the
+     * destructor does. The copy is complete
+     * before the former list goes, so assigning a document to itself keeps an
+     * equal list, still bound. Pointers that GetParts handed out from the
+     * former list are no longer valid afterwards.
+     *
+     * @param other the document copied; unchanged.
+     * @return this document.
+     */
     VOKTParasolidDocument& operator=(const VOKTParasolidDocument& other);
 
-    // The document's part tags, copied from the host's native data while the
-    // document's own list is empty. partTags points into the document's list:
-    // the caller must not change or free it. It stays readable until the
-    // document is destroyed or assigned to, also after DetachEntities.
-    // Out-parameters are not written when the result is ResultInvalidObject.
+    /**
+     * Hands out the document's part tags, copied from the host's native data
+     * while the document's own list is empty.
+     *
+     * When IsValid() answers false: #ResultInvalidObject, nothing else
+     * happens. Otherwise, in one bracket: without a list,
+     * #ResultInvalidObject. With tags in the list, #ResultSuccess, and the
+     * host is not asked. With an empty list it calls
+     * VOKTCDocument_GetNativeData(GetData(), &record, &typeHandle) and gives
+     * the type handle to a VOKTValue whatever the answer. Its code is the
+     * result; after a success code the tags are copied when the value's text
+     * is exactly "ZEMBMILPart" (case-sensitive, whole text), the record is not
+     * null, its count is greater than 0, it points at tags and an array for
+     * them can be allocated, and the result is that code combined (&=) with
+     * #ResultSuccess, or otherwise with #ResultFailure: a failure whose code
+     * the host picks.
+     *
+     * @param[out] partCount the list's count (0 when nothing was copied);
+     *        written after the bracket has closed, so not on
+     *        #ResultInvalidObject and not when a host call throws.
+     * @param[out] partTags the list's tags (null when nothing was copied),
+     *        written with partCount. They point into the document's own list:
+     *        the caller must not change or free them. They stay readable until
+     *        the document is destroyed or assigned to, also after
+     *        DetachEntities.
+     * @return #ResultSuccess when the list held tags. #ResultInvalidObject
+     *         when IsValid() answered false or the document holds no list.
+     *         After asking the host: its failure code from
+     *         VOKTCDocument_GetNativeData, unchanged (its code for no native
+     *         data included); or its success code combined with
+     *         #ResultSuccess when the tags were copied (a success: the host's
+     *         code, a warning of the host's included) or with #ResultFailure
+     *         when they were not (a failure).
+     */
     VOKTPARASOLID_NODISCARD virtual VOKTResult GetParts(int& partCount, const int*& partTags);
-    // Detaches the native data from the host document (its code is the
-    // result) and empties the document's list.
+    /**
+     * Detaches the native data from the host document and empties the
+     * document's list.
+     *
+     * When IsValid() answers false: #ResultInvalidObject, nothing else
+     * happens. Otherwise, in one bracket, calls
+     * VOKTCDocument_DetachNativeData(GetData()) and empties the list whatever
+     * it answered, so the next GetParts asks the host again. Tags that
+     * GetParts handed out stay readable until the document is destroyed or
+     * assigned to.
+     *
+     * @retval ResultInvalidObject IsValid() answered false.
+     * @return otherwise the code of VOKTCDocument_DetachNativeData, unchanged.
+     */
     VOKTPARASOLID_NODISCARD virtual VOKTResult DetachEntities();
-    // Fills visuData from the Parasolid C layer; ResultFailure, visuData
-    // untouched, when the document has no native data handle.
+    /**
+     * Fills visuData with the document's visualization data from the
+     * Parasolid C layer.
+     *
+     * In one bracket, with no validity check: without a native data handle
+     * (GetData() null), #ResultFailure and nothing is called. Otherwise calls
+     * VOKTCParasolidDocumentVisuData_GetVisualizationData(GetData(), &handle)
+     * and, whatever its code, gives the handle it left (null included) to a
+     * VOKTopVisuImportResult with SetImpl and assigns that import result's
+     * GetVisualizationData() to visuData. Should the import result's
+     * constructor or SetImpl throw, the handle stays the host's: only an
+     * import result can take it.
+     *
+     * @param[out] visuData assigned after the C layer's call, whatever its
+     *         code; untouched without a native data handle or when a host
+     *         call before the assignment throws. It keeps its data after the
+     *         call: it is the caller's value.
+     * @retval ResultFailure the document has no native data handle.
+     * @return otherwise the C layer's code, unchanged.
+     */
     VOKTPARASOLID_NODISCARD virtual VOKTResult GetVisualizationData(VOKTopVisuData& visuData);
 
 private:
     PartTagList* partList;
 };
 
+/**
+ * One Parasolid layer: the owner of one layer object of the Parasolid C
+ * layer.
+ *
+ * A layer holds nothing but that object's handle (it is exactly the size of a
+ * pointer, with no virtual table); its id, name, colour, current flag and
+ * entities live in the C layer. Each read or edit forwards to one C-layer
+ * function on the handle, the null handle included (a name read also gives
+ * the C layer's string back); its bool answer becomes #ResultSuccess or
+ * #ResultFailure.
+ */
 class VOKTPARASOLID_API VOKTParasolidLayer {
 public:
-    // Each constructor creates a layer object of its own; when the C layer
-    // creates none, the layer holds a null handle.
+    /**
+     * A layer with a new, empty layer object from
+     * VOKTopParasolidC_CreateLayerObject(); a null handle when the C layer
+     * creates none.
+     */
     VOKTParasolidLayer();
-    // The values go to the C layer unchanged; the layer keeps no pointer.
+    /**
+     * A layer with a new layer object holding these values, from
+     * VOKTopParasolidC_CreateLayerObject(id, name, colorRGBA, current,
+     * entityCount, entities); a null handle when the C layer creates none.
+     *
+     * The values go to the C layer unchanged and the layer keeps no pointer:
+     * what the C layer reads of them, and what it does with null, is its own.
+     *
+     * @param id the layer's id.
+     * @param name the layer's name, zero-terminated.
+     * @param colorRGBA four values: red, green, blue, alpha.
+     * @param current whether the layer is the current one.
+     * @param entityCount the number of entity tags in entities.
+     * @param entities entityCount entity tags.
+     */
     VOKTParasolidLayer(int id, char* name, float* const colorRGBA, bool current, int entityCount, int* entities);
-    // A separate copy of other's layer object.
+    /**
+     * A separate copy of other's layer object, from
+     * VOKTopParasolidC_CopyLayerData(destination, other's handle) with a null
+     * destination; a null handle when the C layer copies nothing.
+     *
+     * @param other the layer copied; it keeps its own object.
+     */
     VOKTParasolidLayer(const VOKTParasolidLayer& other);
+    /**
+     * Releases the layer object with VOKTopParasolidC_ReleaseLayerDataObject,
+     * the null handle included (that release takes null and does nothing).
+     */
     ~VOKTParasolidLayer();
-    // Copies other's data into this layer's object; both keep their handles.
+    /**
+     * Copies other's data into this layer's object with
+     * VOKTopParasolidC_LayerOperatorEqual(this handle, other's handle); both
+     * layers keep their handles, and a layer assigned to itself hands the C
+     * layer one handle on both sides.
+     *
+     * @param other the layer whose data is copied; unchanged.
+     * @return this layer.
+     */
     VOKTParasolidLayer& operator=(const VOKTParasolidLayer& other);
 
-    // Takes ownership of data, releasing the object held before. Null and the
-    // handle already held change nothing.
+    /**
+     * Takes ownership of a layer object's handle, releasing the object held
+     * before with VOKTopParasolidC_ReleaseLayerDataObject.
+     *
+     * Null and the handle already held change nothing and release nothing.
+     * The new handle is held before the former object is released, so a
+     * release that throws leaves the layer owning data.
+     *
+     * @param data a layer object of the C layer's; the giver never releases
+     *        it afterwards.
+     */
     void SetData(void* data);
-    // Lends the held handle.
+    /**
+     * Lends the held handle; no host call.
+     *
+     * @return the layer object's handle, null when the layer holds none. It
+     *         stays the layer's: the caller must not release it.
+     */
     void* GetData() const;
 
+    /**
+     * Adds an entity tag with VOKTopParasolidC_AddEntity(handle, entity).
+     *
+     * @param entity the tag added.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult AddEntity(int entity);
-    // entities points at the C layer's own tags (GetNumberOfEntities counts
-    // them); no copy is made and the caller frees nothing.
+    /**
+     * Points entities at the layer object's own entity tags, with
+     * VOKTopParasolidC_GetEntities(handle, entities).
+     *
+     * @param[out] entities the caller's variable, written by the C layer
+     *        itself (after a false answer it holds what the C layer left).
+     *        After success it points at the C layer's own tags
+     *        (GetNumberOfEntities counts them): no copy is made and the
+     *        caller frees nothing. They stay the layer object's, valid as long
+     *        as the C layer keeps them.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult GetEntities(int*& entities) const;
+    /**
+     * Reads one entity tag with VOKTopParasolidC_GetEntityAt(handle, index,
+     * entity).
+     *
+     * @param index passed on unchanged: its base and bounds are the C
+     *        layer's (the stand-in host counts from 0 and answers false out of
+     *        range).
+     * @param[out] entity written by the C layer itself.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult GetEntityAt(int index, int& entity) const;
+    /**
+     * Reads the number of entity tags with
+     * VOKTopParasolidC_GetNumberOfEntities(handle, entityCount).
+     *
+     * @param[out] entityCount written by the C layer itself.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult GetNumberOfEntities(int& entityCount) const;
+    /**
+     * Replaces the entity tags with VOKTopParasolidC_SetEntities(handle,
+     * entityCount, entities).
+     *
+     * @param entityCount the number of tags in entities, unchanged.
+     * @param entities the tags; read by the C layer, kept by the caller.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult SetEntities(int entityCount, int* entities);
-    // colorRGBA: four values, red, green, blue, alpha.
+    /**
+     * Reads the colour with VOKTopParasolidC_GetLayerColorRGBA(handle,
+     * colorRGBA).
+     *
+     * @param[out] colorRGBA the caller's four values, red, green, blue, alpha,
+     *        written by the C layer itself.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult GetLayerColorRGBA(float* const colorRGBA) const;
+    /**
+     * Sets the colour with VOKTopParasolidC_SetLayerColorRGBA(handle,
+     * colorRGBA).
+     *
+     * @param colorRGBA four values, red, green, blue, alpha; kept by the
+     *        caller.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult SetLayerColorRGBA(float* const colorRGBA);
+    /**
+     * Reads the id with VOKTopParasolidC_GetLayerId(handle, id).
+     *
+     * @param[out] id written by the C layer itself.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult GetLayerId(int& id) const;
+    /**
+     * Sets the id with VOKTopParasolidC_SetLayerId(handle, id).
+     *
+     * @param id the new id, unchanged.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult SetLayerId(int id);
-    // On success name is a new array, the caller's to delete[]; on failure it
-    // is left as it was.
+    /**
+     * Hands out the name, in char units, as a new array of the caller's.
+     *
+     * Calls VOKTopParasolidC_GetLayerName(handle, text) with a text pointer of
+     * its own and, after true with a string, copies it and gives the C layer's
+     * string back once with VOKTopParasolidC_ReleaseCharData.
+     *
+     * @param[out] name on success a new array holding the name and its
+     *        terminator, the caller's to delete[]; it does not depend on the
+     *        layer. On failure left as it was (and not freed).
+     * @retval ResultSuccess the name was handed out.
+     * @retval ResultFailure the C layer answered false or handed out no
+     *         string (nothing is released), or the copy could not be
+     *         allocated (the C layer's string is still released).
+     */
     VOKTPARASOLID_NODISCARD VOKTResult GetLayerName(char*& name) const;
+    /**
+     * Hands out the name, in 16-bit units, as a new array of the caller's:
+     * as GetLayerName(char*&), with the 16-bit overloads of
+     * VOKTopParasolidC_GetLayerName and VOKTopParasolidC_ReleaseCharData.
+     * Units cross unchanged, those above 0x7F and surrogate pairs included.
+     *
+     * @param[out] name on success a new array of the caller's (delete[]); on
+     *        failure left as it was.
+     * @retval ResultSuccess the name was handed out.
+     * @retval ResultFailure no string, or no memory for the copy.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult GetLayerName(unsigned short*& name) const;
+    /**
+     * Sets the name with VOKTopParasolidC_SetLayerName(handle, name).
+     *
+     * @param name zero-terminated char units; read by the C layer during the
+     *        call, kept by the caller.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult SetLayerName(const char* name);
+    /**
+     * Sets the name with the 16-bit VOKTopParasolidC_SetLayerName(handle,
+     * name).
+     *
+     * @param name zero-terminated 16-bit units, passed unit for unit; kept by
+     *        the caller.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult SetLayerName(const unsigned short* name);
+    /**
+     * Reads the current flag with VOKTopParasolidC_IsCurrentLayer(handle,
+     * current).
+     *
+     * @param[out] current written by the C layer itself.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult IsCurrent(bool& current) const;
+    /**
+     * Sets the current flag with VOKTopParasolidC_SetCurrent(handle,
+     * current).
+     *
+     * @param current the new flag.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult SetCurrent(bool current);
 
 private:
@@ -150,51 +530,267 @@ private:
     void* data;
 };
 
-// The kind of a layer filter, carried to and from the C layer as a 32-bit
-// integer and never tested here: values beyond the named ones pass unchanged.
-// The two bounds make every int a value of the type (a signed underlying type).
+/**
+ * The kind of a layer filter, carried to and from the C layer as a 32-bit
+ * integer and never tested here: values beyond the named ones pass unchanged,
+ * and what each kind selects is the C layer's.
+ */
 enum VOKTParasolidLayerFilterType {
+    /** The lowest value; with #VOKTParasolidLayerFilterType_Max it makes every
+        32-bit int a value of the type (a signed underlying type). */
     VOKTParasolidLayerFilterType_Min = -0x7FFFFFFF - 1,
+    /** Kind 0, also what GetLayerFilterType gives when the C layer wrote
+        nothing. */
     VOKTParasolidLayerFilterType_Unknown = 0,
+    /** Kind 1, named Layers. */
     VOKTParasolidLayerFilterType_Layers = 1,
+    /** Kind 2, named All. */
     VOKTParasolidLayerFilterType_All = 2,
+    /** Kind 3, named Visible. */
     VOKTParasolidLayerFilterType_Visible = 3,
+    /** The highest value; see #VOKTParasolidLayerFilterType_Min. */
     VOKTParasolidLayerFilterType_Max = 0x7FFFFFFF
 };
 
+/**
+ * One Parasolid layer filter: the owner of one layer filter object of the
+ * Parasolid C layer.
+ *
+ * As a layer, a filter holds nothing but that object's handle. Each read or
+ * edit forwards to one C-layer function on the handle, the null handle
+ * included. Layers go
+ * in as the caller's VOKTParasolidLayer objects, read through their GetData
+ * during the call and kept by the caller; a layer comes out (GetLayerAt) as a
+ * new VOKTParasolidLayer of the caller's.
+ */
 class VOKTPARASOLID_API VOKTParasolidLayerFilter {
 public:
+    /**
+     * A filter with a new, empty filter object from
+     * VOKTopParasolidC_CreateLayerFilterObject(); a null handle when the C
+     * layer creates none.
+     */
     VOKTParasolidLayerFilter();
-    // Layers are read through GetData during the call and stay the caller's;
-    // layers is not read when layerCount <= 0.
+    /**
+     * A filter with a new filter object holding these values and layers.
+     *
+     * Makes a temporary handle array with
+     * VOKTParasolidC_CreateLayerObjectArray(layerCount, array), writes the
+     * handle of layers[i] into slot i, calls
+     * VOKTopParasolidC_CreateLayerFilterObject(name, current, type,
+     * layerCount, array), and releases the array with
+     * VOKTopParasolidC_ReleaseLayerObjectArray, also when no filter object was
+     * created. For layerCount <= 0 no layer is read (layers may be null) and
+     * the array goes on as the C layer made it, null included. For a positive
+     * layerCount without an array, with layers null or with a null among its
+     * first layerCount entries, no filter object is made. In every such case,
+     * and when the C layer creates none, the filter holds a null handle. When
+     * the array's release throws, the new filter object is released while the
+     * exception passes.
+     *
+     * @param name the filter's name, zero-terminated; read by the C layer
+     *        during the call.
+     * @param current whether the filter is the current one.
+     * @param type the filter's kind, passed as an int.
+     * @param layerCount the number of layers in layers.
+     * @param layers layerCount layers, read through GetData during the call;
+     *        they stay the caller's and may go afterwards.
+     */
     VOKTParasolidLayerFilter(const char* name, bool current, VOKTParasolidLayerFilterType type, int layerCount,
                              VOKTParasolidLayer** layers);
+    /**
+     * A separate copy of other's filter object, from
+     * VOKTopParasolidC_CopyLayerFilterData(destination, other's handle) with a
+     * null destination; a null handle when the C layer copies nothing.
+     *
+     * @param other the filter copied; it keeps its own object.
+     */
     VOKTParasolidLayerFilter(const VOKTParasolidLayerFilter& other);
+    /**
+     * Releases the filter object with
+     * VOKTopParasolidC_ReleaseLayerFilterObject; a filter without one makes
+     * no call (that release does not take null).
+     */
     ~VOKTParasolidLayerFilter();
+    /**
+     * Copies other's data into this filter's object with
+     * VOKTopParasolidC_LayerFilterOperatorEqual(this handle, other's handle);
+     * both filters keep their handles.
+     *
+     * @param other the filter whose data is copied; unchanged.
+     * @return this filter.
+     */
     VOKTParasolidLayerFilter& operator=(const VOKTParasolidLayerFilter& other);
 
+    /**
+     * Takes ownership of a filter object's handle, releasing the object held
+     * before with VOKTopParasolidC_ReleaseLayerFilterObject.
+     *
+     * Null and the handle already held change nothing and release nothing.
+     * The new handle is held before the former object is released.
+     *
+     * @param data a filter object of the C layer's; the giver never releases
+     *        it afterwards.
+     */
     void SetData(void* data);
+    /**
+     * Lends the held handle; no host call.
+     *
+     * @return the filter object's handle, null when the filter holds none. It
+     *         stays the filter's.
+     */
     void* GetData() const;
 
-    // ResultFailure for a null layer. The layer stays the caller's.
+    /**
+     * Adds a layer with VOKTopParasolidC_AddLayer(handle, layer's handle).
+     *
+     * @param layer read through GetData; it stays the caller's and may go
+     *        afterwards.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure layer is null (the C layer is not called), or the
+     *         C layer answered false.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult AddLayer(VOKTParasolidLayer* layer);
-    // On success layer is a new layer, the caller's to delete, written once
-    // the new layer holds the handed-out object; on failure it is left as it
-    // was.
+    /**
+     * Hands out one of the filter's layers as a new VOKTParasolidLayer.
+     *
+     * Calls VOKTopParasolidC_GetLayerAt(handle, index, handedOut); after true
+     * makes a new layer (its default constructor creates a layer object) and
+     * gives it the handed-out object with SetData, which releases the fresh
+     * one. When the C layer answered true without an object, the new layer
+     * keeps its fresh object. When the new layer cannot be allocated, or its
+     * constructor throws, the handed-out object is released with
+     * VOKTopParasolidC_ReleaseLayerDataObject.
+     *
+     * @param index passed on unchanged: its base and bounds are the C
+     *        layer's (the stand-in host counts from 0 and answers false out of
+     *        range).
+     * @param[out] layer on success a new layer, the caller's to delete (which
+     *        releases its layer object), written once the new layer holds the
+     *        handed-out object; it holds an object of its own, apart from the
+     *        filter's. On failure, and when a host call throws, left as it
+     *        was.
+     * @retval ResultSuccess the layer was handed out.
+     * @retval ResultFailure the C layer answered false, or no memory for the
+     *         new layer.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult GetLayerAt(int index, VOKTParasolidLayer*& layer) const;
+    /**
+     * Reads the number of layers with VOKTopParasolidC_GetNumLayers(handle,
+     * layerCount).
+     *
+     * @param[out] layerCount written by the C layer itself.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult GetNumLayers(int& layerCount) const;
+    /**
+     * Replaces the filter's layers with VOKTopParasolidC_SetLayers(handle,
+     * layerCount, array).
+     *
+     * The temporary handle array is made, filled and released as by the
+     * constructor from values, whatever the answer. For a positive layerCount
+     * without an array, with layers null or with a null among its first
+     * layerCount entries, the C layer's SetLayers is not called.
+     *
+     * @param layerCount the number of layers in layers, unchanged.
+     * @param layers layerCount layers, read through GetData during the call;
+     *        not read when layerCount <= 0. They stay the caller's.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure the C layer answered false, or the layers could
+     *         not be handed on (no array, no layers, a null layer).
+     */
     VOKTPARASOLID_NODISCARD VOKTResult SetLayers(int layerCount, VOKTParasolidLayer** layers);
-    // On success name is a new array, the caller's to delete[]; on failure it
-    // is left as it was.
+    /**
+     * Hands out the filter's name, in char units, as a new array of the
+     * caller's: as VOKTParasolidLayer::GetLayerName(char*&), with
+     * VOKTopParasolidC_GetLayerFilterName and
+     * VOKTopParasolidC_ReleaseCharData.
+     *
+     * @param[out] name on success a new array, the caller's to delete[]; on
+     *        failure left as it was.
+     * @retval ResultSuccess the name was handed out.
+     * @retval ResultFailure the C layer answered false or handed out no
+     *         string, or no memory for the copy (the C layer's string is
+     *         still released).
+     */
     VOKTPARASOLID_NODISCARD VOKTResult GetLayerFilterName(char*& name) const;
+    /**
+     * Hands out the filter's name, in 16-bit units, as a new array of the
+     * caller's, with the 16-bit overloads of
+     * VOKTopParasolidC_GetLayerFilterName and
+     * VOKTopParasolidC_ReleaseCharData.
+     *
+     * @param[out] name on success a new array of the caller's (delete[]); on
+     *        failure left as it was.
+     * @retval ResultSuccess the name was handed out.
+     * @retval ResultFailure no string, or no memory for the copy.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult GetLayerFilterName(unsigned short*& name) const;
+    /**
+     * Sets the filter's name with VOKTopParasolidC_SetLayerFilterName(handle,
+     * name).
+     *
+     * @param name zero-terminated char units; kept by the caller.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult SetLayerFilterName(const char* name);
+    /**
+     * Sets the filter's name with the 16-bit
+     * VOKTopParasolidC_SetLayerFilterName(handle, name).
+     *
+     * @param name zero-terminated 16-bit units; kept by the caller.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult SetLayerFilterName(const unsigned short* name);
-    // type is always written: 0 when the C layer wrote nothing.
+    /**
+     * Reads the filter's kind with VOKTopParasolidC_GetLayerFilterType(handle,
+     * value) into an int of its own that starts at 0.
+     *
+     * @param[out] type always written from that int, after a false answer
+     *        too: 0 (#VOKTParasolidLayerFilterType_Unknown) when the C layer
+     *        wrote nothing.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult GetLayerFilterType(VOKTParasolidLayerFilterType& type) const;
+    /**
+     * Sets the filter's kind with VOKTopParasolidC_SetLayerFilterType(handle,
+     * type as an int).
+     *
+     * @param type any 32-bit value, passed unchanged.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult SetLayerFilterType(VOKTParasolidLayerFilterType type);
+    /**
+     * Reads whether the filter is the ALL layer filter, with
+     * VOKTopParasolidC_IsALLLayerFilter(handle, all).
+     *
+     * @param[out] all written by the C layer itself.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult IsALLLayerFilter(bool& all) const;
+    /**
+     * Reads the filter's current flag with VOKTopParasolidC_IsCurrent(handle,
+     * current) (the layer's flag is VOKTopParasolidC_IsCurrentLayer).
+     *
+     * @param[out] current written by the C layer itself.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult IsCurrent(bool& current) const;
+    /**
+     * Sets the filter's current flag with
+     * VOKTopParasolidC_LayerFilterSetCurrent(handle, current).
+     *
+     * @param current the new flag.
+     * @retval ResultSuccess the C layer answered true.
+     * @retval ResultFailure otherwise.
+     */
     VOKTPARASOLID_NODISCARD VOKTResult SetCurrent(bool current);
 
 private:
@@ -206,21 +802,100 @@ private:
     void* data;
 };
 
-// The global layer and layer filter lists of the Parasolid C layer.
-//
-// A read hands out, in *layers, a new array (delete[]) of *layerCount new
-// layers (delete each). *layers is not touched when the list is empty or the
-// answer is false. false for a null argument.
+/**
+ * Reads the global layer list of the Parasolid C layer as new layers of the
+ * caller's.
+ *
+ * Calls VOKTopParasolidC_GetParasolidLayers(layerCount, &handles). After true
+ * with an array and a count above 0, allocates the pointer array, then for
+ * each position a new layer (its default constructor creates a layer object)
+ * that takes the handle at that position with SetData, releasing its fresh
+ * object; a null handle leaves the fresh object. The C layer's array is only
+ * read, never freed. Every handed-out object that no layer takes is released
+ * with VOKTopParasolidC_ReleaseLayerDataObject: all of them when the pointer
+ * array cannot be allocated, one where its layer cannot be.
+ *
+ * When a layer's constructor throws, *layers already holds the array: the
+ * layers made so far are in it, the entries after them are null, and the
+ * caller frees them as after success; the objects not yet taken are released.
+ *
+ * @param[out] layerCount handed to the C layer itself: it holds what the C
+ *        layer wrote, whatever the answer.
+ * @param[out] layers on true with a count above 0, a new array (delete[]) of
+ *        *layerCount new layers (delete each; an entry is null where its
+ *        layer could not be allocated). Not touched when the answer is false
+ *        or the list is empty (count 0 or less, or no array from the C layer).
+ * @retval true the C layer answered true (the list may be empty, and an
+ *         entry null).
+ * @retval false layerCount or layers is null (nothing is called), the C
+ *         layer answered false, or the pointer array could not be allocated.
+ */
 VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_get_parasolid_layers(int* const layerCount, VOKTParasolidLayer*** const layers);
-// Replaces the global list with the layers' objects; the caller's array and
-// layers do not change and stay the caller's.
+/**
+ * Replaces the global layer list of the Parasolid C layer with the objects
+ * of the caller's layers.
+ *
+ * Makes a temporary handle array with
+ * VOKTParasolidC_CreateLayerObjectArray(layerCount, array), writes the handle
+ * of layers[i] into slot i, calls VOKTopParasolidC_SetParasolidLayer(
+ * layerCount, array) and releases whatever the array variable holds after it
+ * with VOKTopParasolidC_ReleaseLayerObjectArray. What a count of 0 means is
+ * the C layer's (the stand-in host empties the list); it still needs a
+ * non-null layers.
+ *
+ * @param layerCount the number of layers in layers, passed on unchanged.
+ * @param layers the caller's array of layerCount layers, read through
+ *        GetData during the call; neither the variable, the array nor the
+ *        layers change, and they stay the caller's.
+ * @retval true the C layer's SetParasolidLayer answered true.
+ * @retval false the C layer made no array (nothing else is called), layers
+ *         is null or holds a null among its first layerCount entries (the
+ *         array is released and the list not touched), or SetParasolidLayer
+ *         answered false.
+ */
 VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_set_parasolid_layers(int layerCount, VOKTParasolidLayer**& layers);
+/**
+ * Reads the global layer filter list of the Parasolid C layer as new layer
+ * filters of the caller's: as api_get_parasolid_layers, with
+ * VOKTopParasolidC_GetParasolidLayerFilters, VOKTParasolidLayerFilter and
+ * VOKTopParasolidC_ReleaseLayerFilterObject.
+ *
+ * @param[out] layerFilterCount handed to the C layer itself: it holds what
+ *        the C layer wrote, whatever the answer.
+ * @param[out] layerFilters on true with a count above 0, a new array
+ *        (delete[]) of *layerFilterCount new filters (delete each; an entry
+ *        is null where its filter could not be allocated). Not touched when
+ *        the answer is false or the list is empty.
+ * @retval true the C layer answered true (the list may be empty, and an
+ *         entry null).
+ * @retval false a null argument (nothing is called), the C layer answered
+ *         false, or the pointer array could not be allocated.
+ */
 VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_get_parasolid_layerfilters(int* const layerFilterCount,
                                                       VOKTParasolidLayerFilter*** const layerFilters);
+/**
+ * Replaces the global layer filter list of the Parasolid C layer with the
+ * objects of the caller's filters: as api_set_parasolid_layers, with
+ * VOKTopParasolidC_CreateLayerFilterObjectArray,
+ * VOKTopParasolidC_SetParasolidLayerFilters and
+ * VOKTopParasolidC_ReleaseLayerFilterObjectArray.
+ *
+ * @param layerFilterCount the number of filters in layerFilters, unchanged.
+ * @param layerFilters the caller's array of layerFilterCount filters, read
+ *        through GetData during the call; nothing of it changes.
+ * @retval true the C layer's SetParasolidLayerFilters answered true.
+ * @retval false no array from the C layer, layerFilters null or holding a
+ *         null entry, or SetParasolidLayerFilters answered false.
+ */
 VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_set_parasolid_layerfilters(int layerFilterCount,
                                                       VOKTParasolidLayerFilter**& layerFilters);
 
-// Marker export: answers 1.
+/**
+ * The marker export, under this exact name with C linkage; makes no host
+ * call.
+ *
+ * @return 1, on every call.
+ */
 extern "C" VOKTPARASOLID_API int GRUMVELD_TUXO2_INTERNAL_VOKTParasolid();
 
 #endif
