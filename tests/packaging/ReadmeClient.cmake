@@ -1,9 +1,11 @@
 # The README's client, as a reader would build it: the code blocks that
 # follow a "<!-- client: FILE -->" line become the files of a project, which
-# ConsumerBuild.cmake builds against an install and runs (program "app").
+# ConsumerBuild.cmake builds against an install and runs (program "app"). A
+# block after "<!-- client TARGET: FILE -->" takes FILE's place for that
+# target alone (TARGET: msvc for the Microsoft-ABI build).
 #
-#   cmake -DREADME=<README.md> and ConsumerBuild's arguments but SOURCE_DIR
-#         -P ReadmeClient.cmake
+#   cmake -DREADME=<README.md> [-DTARGET=<target>] and ConsumerBuild's
+#         arguments but SOURCE_DIR -P ReadmeClient.cmake
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ReadmeClient)
@@ -16,18 +18,28 @@ file(STRINGS ${README} lines)
 set(file "")
 set(inside FALSE)
 set(found "")
+set(overridden "")
 foreach(line IN LISTS lines)
-    if(line MATCHES "^<!-- client: ([^ ]+) -->$")
-        set(file ${CMAKE_MATCH_1})
+    if(line MATCHES "^<!-- client( ([a-z0-9-]+))?: ([^ ]+) -->$")
+        set(file ${CMAKE_MATCH_3})
+        set(block_target "${CMAKE_MATCH_2}")
     elseif(file AND NOT inside AND line MATCHES "^```")
         set(inside TRUE)
-        file(WRITE ${SOURCE_DIR}/${file} "")
+        set(text "")
     elseif(inside AND line MATCHES "^```$")
-        list(APPEND found ${file})
+        # A target's own block wins over the common one, whichever comes first.
+        if(block_target STREQUAL "" AND NOT file IN_LIST overridden)
+            file(WRITE ${SOURCE_DIR}/${file} "${text}")
+            list(APPEND found ${file})
+        elseif(DEFINED TARGET AND block_target STREQUAL TARGET)
+            file(WRITE ${SOURCE_DIR}/${file} "${text}")
+            list(APPEND found ${file})
+            list(APPEND overridden ${file})
+        endif()
         set(inside FALSE)
         set(file "")
     elseif(inside)
-        file(APPEND ${SOURCE_DIR}/${file} "${line}\n")
+        string(APPEND text "${line}\n")
     endif()
 endforeach()
 foreach(needed CMakeLists.txt main.cpp)
@@ -35,6 +47,9 @@ foreach(needed CMakeLists.txt main.cpp)
         message(FATAL_ERROR "${SCRIPT}: ${README} has no block for ${needed}")
     endif()
 endforeach()
+if(DEFINED TARGET AND NOT overridden)
+    message(FATAL_ERROR "${SCRIPT}: ${README} has no block of its own for ${TARGET}")
+endif()
 
 set(PROGRAM app)
 include(${CMAKE_CURRENT_LIST_DIR}/ConsumerBuild.cmake)
