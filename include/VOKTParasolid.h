@@ -107,7 +107,8 @@ struct PartTagList;
  * "ZEMBMILPart", is a list of Parasolid part tags.
  *
  * The document owns its part list: a record of its own that the host reads as
- * the native data when the document has bound it (the constructor from tags).
+ * the native data where the document has bound it (the constructor from tags
+ * does, and an assignment binds its copy in a bound list's place).
  * Copies share the base's host document (host documents are copied
  * member-wise) but each owns a list of its own.
  *
@@ -230,8 +231,8 @@ public:
      * the host picks.
      *
      * @param[out] partCount the list's count (0 when nothing was copied);
-     *        written after the bracket has closed, so not on
-     *        #ResultInvalidObject and not when a host call throws.
+     *        written after the bracket has closed; not written on
+     *        #ResultInvalidObject, nor when a host call throws.
      * @param[out] partTags the list's tags (null when nothing was copied),
      *        written with partCount. They point into the document's own list:
      *        the caller must not change or free them. They stay readable until
@@ -242,9 +243,10 @@ public:
      *         After asking the host: its failure code from
      *         VOKTCDocument_GetNativeData, unchanged (its code for no native
      *         data included); or its success code combined with
-     *         #ResultSuccess when the tags were copied (a success: the host's
-     *         code, a warning of the host's included) or with #ResultFailure
-     *         when they were not (a failure).
+     *         #ResultSuccess when the tags were copied (a success; the
+     *         stand-in host keeps its own code, a warning included) or with
+     *         #ResultFailure when they were not (a failure, whose code the
+     *         host picks).
      */
     VOKTPARASOLID_NODISCARD virtual VOKTResult GetParts(int& partCount, const int*& partTags);
     /**
