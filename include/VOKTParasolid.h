@@ -206,7 +206,9 @@ public:
      * destructor does. The copy is complete
      * before the former list goes, so assigning a document to itself keeps an
      * equal list, still bound. Pointers that GetParts handed out from the
-     * former list are no longer valid afterwards.
+     * former list are no longer valid afterwards. This document holds no list
+     * afterwards when other holds none or the copy cannot be allocated, and
+     * an empty one when the copy's array of tags cannot be.
      *
      * @param other the document copied; unchanged.
      * @return this document.
