@@ -51,7 +51,7 @@ struct Node {
     Node* prev;
     Node* next;
     world::Kind kind;
-    std::size_t bytes;  // what follows the node, for a string or an array
+    std::size_t bytes;  // what follows the node: the object's data, the string or the array
 };
 
 struct LayerObject : Node {

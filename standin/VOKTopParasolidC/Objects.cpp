@@ -76,9 +76,7 @@ void UnlinkLocked(Node* node) {
 // The node's own links stay readable: the reset walks them.
 void Seal(Node* node, bool sealed) {
     unsigned char* const from = reinterpret_cast<unsigned char*>(node) + sizeof(Node);
-    std::size_t bytes = node->bytes;
-    if (node->kind == world::Kind::Layer) bytes = sizeof(LayerObject) - sizeof(Node);
-    if (node->kind == world::Kind::Filter) bytes = sizeof(FilterObject) - sizeof(Node);
+    const std::size_t bytes = node->bytes;
 #if defined(STANDIN_ASAN)
     if (sealed)
         ASAN_POISON_MEMORY_REGION(from, bytes);
@@ -161,7 +159,7 @@ bool IsLive(world::Kind kind, void* handle, const char* what, CallName where) {
 
 void* NewLayer(const LayerData& data) {
     LayerObject* layer = new LayerObject;
-    layer->bytes = 0;
+    layer->bytes = sizeof(LayerObject) - sizeof(Node);
     layer->data = data;
     Link(layer, world::Kind::Layer);
     world::Track(world::Kind::Layer, layer);
@@ -170,7 +168,7 @@ void* NewLayer(const LayerData& data) {
 
 void* NewFilter(const FilterData& data) {
     FilterObject* filter = new FilterObject;
-    filter->bytes = 0;
+    filter->bytes = sizeof(FilterObject) - sizeof(Node);
     filter->data = data;
     Link(filter, world::Kind::Filter);
     world::Track(world::Kind::Filter, filter);
