@@ -32,6 +32,7 @@ install(TARGETS VOKTParasolid EXPORT VOKTParasolidTargets
 install(FILES
         ${PROJECT_SOURCE_DIR}/include/VOKTParasolid.h
         ${PROJECT_SOURCE_DIR}/include/VOKTParasolidOwners.h
+        ${VOKTP_GENERATED_INCLUDE_DIR}/VOKTParasolidVersion.h
         ${PROJECT_SOURCE_DIR}/host/VOKTMerix.h
         ${PROJECT_SOURCE_DIR}/host/VOKTMerixC.h
         ${PROJECT_SOURCE_DIR}/host/VOKTop.h
