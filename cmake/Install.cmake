@@ -1,6 +1,8 @@
 # What `cmake --install` puts under a prefix, in two components:
-# - library: VOKTParasolid, its public header and owners companion, the host
-#   declarations the public header includes, on Windows the GCC runtime DLLs,
+# - library: VOKTParasolid, its public header, version header and owners
+#   companion, the host declarations the public header includes, on Windows
+#   the GCC runtime DLLs (the Microsoft-ABI DLL: its PDB instead), LICENSE,
+#   README and CHANGELOG in share/doc/VOKTParasolid,
 #   and the CMake package VOKTParasolid (target VOKTParasolid::VOKTParasolid);
 #   in a cross build also, under share/VOKTParasolid, the toolchain file the
 #   package was built with and the wine launcher that the toolchain names;
@@ -17,8 +19,11 @@ set(VOKTP_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/VOKTParasolid)
 set(VOKTP_STANDIN_TARGETS VOKTStandin VOKTMerix VOKTMerixC VOKTop VOKTopParasolidC)
 
 if(UNIX AND NOT APPLE)
-    # Installed side by side, each library finds the others next to itself.
-    set_target_properties(VOKTParasolid ${VOKTP_STANDIN_TARGETS} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    # Installed side by side, each library finds the others next to itself;
+    # so they do in the build's lib/, and the build folder is in no library
+    # (two builds in two folders give the same bytes).
+    set_target_properties(VOKTParasolid ${VOKTP_STANDIN_TARGETS} PROPERTIES
+        INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
 endif()
 
 install(TARGETS VOKTParasolid EXPORT VOKTParasolidTargets
@@ -32,11 +37,15 @@ install(TARGETS VOKTParasolid EXPORT VOKTParasolidTargets
 install(FILES
         ${PROJECT_SOURCE_DIR}/include/VOKTParasolid.h
         ${PROJECT_SOURCE_DIR}/include/VOKTParasolidOwners.h
+        ${VOKTP_GENERATED_INCLUDE_DIR}/VOKTParasolidVersion.h
         ${PROJECT_SOURCE_DIR}/host/VOKTMerix.h
         ${PROJECT_SOURCE_DIR}/host/VOKTMerixC.h
         ${PROJECT_SOURCE_DIR}/host/VOKTop.h
         ${PROJECT_SOURCE_DIR}/host/VOKTopParasolidC.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT library)
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+    DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT library)
 
 if(WIN32 AND NOT VOKTP_MSVC_ABI)
     # The DLLs link the GCC runtime as DLLs (so that host exceptions cross

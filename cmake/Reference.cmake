@@ -7,7 +7,8 @@
 find_program(VOKTP_DOXYGEN doxygen)
 set(VOKTP_REFERENCE_HEADERS
     ${PROJECT_SOURCE_DIR}/include/VOKTParasolid.h
-    ${PROJECT_SOURCE_DIR}/include/VOKTParasolidOwners.h)
+    ${PROJECT_SOURCE_DIR}/include/VOKTParasolidOwners.h
+    ${VOKTP_GENERATED_INCLUDE_DIR}/VOKTParasolidVersion.h)
 
 if(VOKTP_DOXYGEN)
     set(VOKTP_REFERENCE_VERSION ${PROJECT_VERSION})

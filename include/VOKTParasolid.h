@@ -52,6 +52,7 @@
 
 #include "VOKTMerix.h"
 #include "VOKTop.h"
+#include "VOKTParasolidVersion.h"
 
 /**
  * @def VOKTPARASOLID_API
@@ -67,6 +68,18 @@
 #  endif
 #else
 #  define VOKTPARASOLID_API __attribute__((visibility("default")))
+#endif
+
+/**
+ * @def VOKTPARASOLID_CDECL
+ * The calling convention of the free functions and the marker: `__cdecl` on
+ * Windows, whatever default the client compiles with (`/Gz`, `/Gr`), so that
+ * their decorated names are the DLL's; empty elsewhere.
+ */
+#if defined(_WIN32)
+#  define VOKTPARASOLID_CDECL __cdecl
+#else
+#  define VOKTPARASOLID_CDECL
 #endif
 
 /**
@@ -834,7 +847,7 @@ private:
  * @retval false layerCount or layers is null (nothing is called), the C
  *         layer answered false, or the pointer array could not be allocated.
  */
-VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_get_parasolid_layers(int* const layerCount, VOKTParasolidLayer*** const layers);
+VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_get_parasolid_layers(int* const layerCount, VOKTParasolidLayer*** const layers);
 /**
  * Replaces the global layer list of the Parasolid C layer with the objects
  * of the caller's layers.
@@ -857,7 +870,7 @@ VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_get_parasolid_layers(int* con
  *         array is released and the list not touched), or SetParasolidLayer
  *         answered false.
  */
-VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_set_parasolid_layers(int layerCount, VOKTParasolidLayer**& layers);
+VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_set_parasolid_layers(int layerCount, VOKTParasolidLayer**& layers);
 /**
  * Reads the global layer filter list of the Parasolid C layer as new layer
  * filters of the caller's: as api_get_parasolid_layers, with
@@ -875,7 +888,7 @@ VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_set_parasolid_layers(int laye
  * @retval false a null argument (nothing is called), the C layer answered
  *         false, or the pointer array could not be allocated.
  */
-VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_get_parasolid_layerfilters(int* const layerFilterCount,
+VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_get_parasolid_layerfilters(int* const layerFilterCount,
                                                       VOKTParasolidLayerFilter*** const layerFilters);
 /**
  * Replaces the global layer filter list of the Parasolid C layer with the
@@ -891,7 +904,7 @@ VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_get_parasolid_layerfilters(in
  * @retval false no array from the C layer, layerFilters null or holding a
  *         null entry, or SetParasolidLayerFilters answered false.
  */
-VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_set_parasolid_layerfilters(int layerFilterCount,
+VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_set_parasolid_layerfilters(int layerFilterCount,
                                                       VOKTParasolidLayerFilter**& layerFilters);
 
 /**
@@ -900,6 +913,6 @@ VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_set_parasolid_layerfilters(in
  *
  * @return 1, on every call.
  */
-extern "C" VOKTPARASOLID_API int GRUMVELD_TUXO2_INTERNAL_VOKTParasolid();
+extern "C" VOKTPARASOLID_API int VOKTPARASOLID_CDECL GRUMVELD_TUXO2_INTERNAL_VOKTParasolid();
 
 #endif

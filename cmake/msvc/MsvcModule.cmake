@@ -17,6 +17,11 @@ set(_voktp_msvc_dir ${CMAKE_CURRENT_LIST_DIR})
 set(VOKTP_MSVC_IMPORT_DIR ${PROJECT_BINARY_DIR}/msvc-imports)
 find_program(VOKTP_DLLTOOL NAMES llvm-dlltool-22 REQUIRED)
 
+# lld-link keeps its command line in the PDB: the launcher makes the paths
+# into this build folder in it relative, so that two builds in two folders
+# give the same PDB (and the same DLL, which holds the PDB's hash).
+set(CMAKE_CXX_LINKER_LAUNCHER ${_voktp_msvc_dir}/relative-link ${PROJECT_BINARY_DIR})
+
 set(_voktp_msvc_import_libraries)
 foreach(_dll ucrtbase vcruntime140 msvcp140 kernel32)
     set(_lib ${VOKTP_MSVC_IMPORT_DIR}/${_dll}.lib)
@@ -34,7 +39,9 @@ set(_voktp_runtime ${_voktp_msvc_dir}/runtime)
 add_library(voktp_msvc_runtime STATIC
     ${_voktp_runtime}/Allocation.cpp
     ${_voktp_runtime}/CompilerSymbols.cpp
+    ${_voktp_runtime}/ControlFlowGuard.cpp
     ${_voktp_runtime}/LoadConfig.cpp
+    ${_voktp_runtime}/SecurityCookie.cpp
     ${_voktp_runtime}/StaticConstructors.cpp)
 add_dependencies(voktp_msvc_runtime voktp_msvc_import_libraries)
 # Installed, the import libraries sit in lib/msvc/ (cmake/msvc/Install.cmake).
