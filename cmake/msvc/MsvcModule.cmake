@@ -15,7 +15,12 @@ include_guard(GLOBAL)
 
 set(_voktp_msvc_dir ${CMAKE_CURRENT_LIST_DIR})
 set(VOKTP_MSVC_IMPORT_DIR ${PROJECT_BINARY_DIR}/msvc-imports)
-find_program(VOKTP_DLLTOOL NAMES llvm-dlltool-22 REQUIRED)
+# The LLVM binary tools of the toolchain's version, for this build and its
+# checks: VOKTP_DLLTOOL, VOKTP_READOBJ, VOKTP_OBJDUMP, VOKTP_NM, VOKTP_UNDNAME.
+foreach(_tool dlltool readobj objdump nm undname)
+    string(TOUPPER ${_tool} _var)
+    find_program(VOKTP_${_var} NAMES llvm-${_tool}${VOKTP_LLVM_SUFFIX} REQUIRED)
+endforeach()
 
 set(_voktp_msvc_import_libraries)
 foreach(_dll ucrtbase vcruntime140 msvcp140 kernel32)

@@ -3,7 +3,7 @@
 #include "Console.h"
 #include "Flows.h"
 #include "VOKTParasolid.h"
-#include "VOKTStandinControl.h"
+#include "VOKTStandin.h"
 
 using standin::Print;
 

@@ -5,7 +5,7 @@
 #include "Flows.h"
 #include "VOKTParasolid.h"
 #include "VOKTParasolidOwners.h"
-#include "VOKTStandinControl.h"
+#include "VOKTStandin.h"
 
 using standin::Print;
 

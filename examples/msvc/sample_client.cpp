@@ -1,7 +1,7 @@
 // Sample client of the Microsoft-ABI DLL, on the stand-in host.
 #include "Console.h"
 #include "Flows.h"
-#include "VOKTStandinControl.h"
+#include "VOKTStandin.h"
 
 using standin::Print;
 

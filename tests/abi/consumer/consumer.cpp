@@ -6,7 +6,7 @@
 // first broken promise.
 #include "VOKTParasolid.h"
 #include "VOKTParasolidOwners.h"
-#include "VOKTStandinControl.h"
+#include "VOKTStandin.h"
 
 extern "C" {
 __declspec(dllimport) int __cdecl puts(const char* text);
