@@ -42,6 +42,9 @@ add_library(voktp_msvc_runtime STATIC
     ${_voktp_runtime}/LoadConfig.cpp
     ${_voktp_runtime}/StaticConstructors.cpp)
 add_dependencies(voktp_msvc_runtime voktp_msvc_import_libraries)
+# The new-handler may throw through the runtime's extern "C" _callnewh, which
+# /EHc would take for a function that cannot throw (Allocation.cpp).
+set_source_files_properties(${_voktp_runtime}/Allocation.cpp PROPERTIES COMPILE_OPTIONS /EHc-)
 # Installed, the import libraries sit in lib/msvc/ (cmake/msvc/Install.cmake).
 foreach(_lib IN LISTS _voktp_msvc_import_libraries)
     get_filename_component(_name ${_lib} NAME)
