@@ -7,10 +7,13 @@
 # links them into a DLL or an executable of this build. Every module of the
 # build calls it: the library, the host DLLs, test programs, the consumer.
 #
-# The runtime is static libraries, so that a module takes only the pieces it
-# refers to (the library, which throws nothing, never raises std::bad_alloc
-# and so never imports msvcp140). Nothing in them is exported: they mark
-# nothing dllexport.
+# The runtime is static libraries: a module takes only the objects it refers
+# to, and the entry point of its kind. Within an object, /Gy with /opt:ref
+# (the toolchain's flags) drops the functions a module does not call, and
+# their imports with them: the library, which calls only the nothrow operator
+# new, never imports msvcp140, though the throwing form beside it in
+# Allocation.cpp raises std::bad_alloc through it. Nothing in them is
+# exported: they mark nothing dllexport.
 include_guard(GLOBAL)
 
 set(_voktp_msvc_dir ${CMAKE_CURRENT_LIST_DIR})
