@@ -1,5 +1,6 @@
 #include <mutex>
 #include <unordered_set>
+#include <vector>
 
 #include "VOKTMerixC.h"
 #include "World.h"
@@ -14,11 +15,13 @@ struct Token {
     unsigned serial;
 };
 
-// Tokens handed out and not yet reactivated; never destroyed, so that Reset
-// may run at any time.
+// Tokens handed out and not yet reactivated, and those reactivated since the
+// reset, kept so that no token's address comes back within a run; never
+// destroyed, so that Reset may run at any time.
 struct Tokens {
     std::mutex mutex;
     std::unordered_set<Token*> held;
+    std::vector<Token*> retired;
     unsigned next = 0;
 };
 
@@ -30,7 +33,9 @@ Tokens& Held() {
 void FreeAllTokens() {
     std::lock_guard<std::mutex> lock(Held().mutex);
     for (Token* t : Held().held) delete t;
+    for (Token* t : Held().retired) delete t;
     Held().held.clear();
+    Held().retired.clear();
 }
 
 const bool registered = (OnReset(&FreeAllTokens), true);
@@ -57,7 +62,12 @@ void VOKTZarnSystem_Reactivate(void* token) {
     if (Untrack(Kind::Token, token, call::VOKTZarnSystem_Reactivate)) {
         Token* t = static_cast<Token*>(token);
         std::lock_guard<std::mutex> lock(Held().mutex);
-        if (Held().held.erase(t)) delete t;
+        if (Held().held.erase(t)) {
+            if (FastMode())
+                delete t;
+            else
+                Held().retired.push_back(t);
+        }
     }
     FinishRelease(armed);
 }

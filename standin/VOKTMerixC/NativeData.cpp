@@ -25,7 +25,14 @@ long VOKTCDocument_GetNativeData(void* document, void** record, void** typeHandl
         }
         return armed.fault.code;
     }
-    if (armed.is(FaultKind::Null)) return standin::code::Success;
+    if (armed.is(FaultKind::Null)) {
+        DocumentRecord* doc = FindDocument(document);
+        if (armed.fault.writeOut && doc) {
+            *record = nullptr;
+            *typeHandle = const_cast<char*>(doc->nativeDataType.c_str());
+        }
+        return standin::code::Success;
+    }
     return OnDocument(armed, document, [&](DocumentRecord& doc) {
         if (doc.detached || !doc.boundRecord) return standin::code::NoNativeData;
         *record = doc.boundRecord;

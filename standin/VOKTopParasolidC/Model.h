@@ -4,6 +4,7 @@
 #ifndef VOKTOPPARASOLIDC_MODEL_H
 #define VOKTOPPARASOLIDC_MODEL_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -42,11 +43,15 @@ struct FilterData {
 };
 
 // Everything handed out is linked into one list, so that a reset can free
-// what callers still hold, whatever the accounting knew of it.
+// what callers still hold, whatever the accounting knew of it. A release
+// moves it to a second list, where it stays, unreadable, until the reset:
+// no address handed out comes back within a run, so the journal and the
+// accounting tell objects apart whatever the allocator reuses.
 struct Node {
     Node* prev;
     Node* next;
     world::Kind kind;
+    std::size_t bytes;  // what follows the node: the object's data, the string or the array
 };
 
 struct LayerObject : Node {
@@ -65,9 +70,10 @@ unsigned short* NewString16(const std::vector<unsigned short>& text);
 // slots null handles.
 void** NewHandleArray(world::Kind kind, int slots);
 
-// Ends p (non-null), handed out as kind. When the accounting rejects it
-// (unknown, released already, another kind) the error is recorded and p is
-// left alone: it may not be ours to free.
+// Ends p (non-null), handed out as kind: kept until the reset (freed at
+// once in fast mode). When the accounting rejects it (unknown, released
+// already, another kind) the error is recorded and p is left alone: it may
+// not be ours to free.
 void Release(world::Kind kind, void* p, CallName where);
 // For a release that takes no null: a null p is recorded as an error.
 void ReleaseNonNull(world::Kind kind, void* p, CallName where);
@@ -77,7 +83,7 @@ void ReleaseNonNull(world::Kind kind, void* p, CallName where);
 LayerObject* FindLayer(void* handle, CallName where);
 FilterObject* FindFilter(void* handle, CallName where);
 
-// Frees every object, string and array handed out and not yet released,
+// Frees every object, string and array handed out, released or not,
 // without reporting.
 void FreeAllHandedOut();
 // Empties both global lists and the arrays that their reads handed out.

@@ -2,8 +2,29 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <utility>
 
 #include "Model.h"
+
+// What was released stays allocated until the reset, so the sanitizers and
+// valgrind would no longer see a read of it as a use after free: it is made
+// unreadable to them instead.
+#if defined(__SANITIZE_ADDRESS__)
+#  define STANDIN_ASAN 1
+#elif defined(__has_feature)
+#  if __has_feature(address_sanitizer)
+#    define STANDIN_ASAN 1
+#  endif
+#endif
+#if defined(STANDIN_ASAN)
+#  include <sanitizer/asan_interface.h>
+#endif
+#if !defined(_WIN32) && defined(__has_include)
+#  if __has_include(<valgrind/memcheck.h>)
+#    include <valgrind/memcheck.h>
+#    define STANDIN_VALGRIND 1
+#  endif
+#endif
 
 namespace standin {
 namespace clayer {
@@ -16,10 +37,13 @@ Node* BlockOf(void* payload) { return reinterpret_cast<Node*>(static_cast<unsign
 
 struct HandedOut {
     std::mutex mutex;
-    Node head;  // sentinel of a circular list
+    Node head;     // sentinel of a circular list of what callers hold
+    Node retired;  // and of what they released since the reset
     HandedOut() {
         head.prev = &head;
         head.next = &head;
+        retired.prev = &retired;
+        retired.next = &retired;
     }
 };
 
@@ -30,21 +54,68 @@ HandedOut& State() {
 }
 
 // The world is never called under the lock: it calls back into FreeAllHandedOut.
+void LinkBefore(Node& head, Node* node) {
+    node->prev = head.prev;
+    node->next = &head;
+    head.prev->next = node;
+    head.prev = node;
+}
+
 void Link(Node* node, world::Kind kind) {
     node->kind = kind;
     HandedOut& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
-    node->prev = s.head.prev;
-    node->next = &s.head;
-    s.head.prev->next = node;
-    s.head.prev = node;
+    LinkBefore(s.head, node);
+}
+
+void UnlinkLocked(Node* node) {
+    node->prev->next = node->next;
+    node->next->prev = node->prev;
+}
+
+// The node's own links stay readable: the reset walks them.
+void Seal(Node* node, bool sealed) {
+    unsigned char* const from = reinterpret_cast<unsigned char*>(node) + sizeof(Node);
+    const std::size_t bytes = node->bytes;
+#if defined(STANDIN_ASAN)
+    if (sealed)
+        ASAN_POISON_MEMORY_REGION(from, bytes);
+    else
+        ASAN_UNPOISON_MEMORY_REGION(from, bytes);
+#endif
+#if defined(STANDIN_VALGRIND)
+    if (sealed)
+        (void)VALGRIND_MAKE_MEM_NOACCESS(from, bytes);
+    else
+        (void)VALGRIND_MAKE_MEM_DEFINED(from, bytes);
+#endif
+    (void)from;
+    (void)bytes;
+    (void)sealed;
+}
+
+// What an object's data holds is freed now: the leak check does not look for
+// pointers in memory made unreadable.
+template <class Object>
+void EmptyData(Node* node) {
+    decltype(Object::data) gone;
+    std::swap(static_cast<Object*>(node)->data, gone);
+}
+
+void Retire(Node* node) {
+    if (node->kind == world::Kind::Layer) EmptyData<LayerObject>(node);
+    if (node->kind == world::Kind::Filter) EmptyData<FilterObject>(node);
+    HandedOut& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    UnlinkLocked(node);
+    LinkBefore(s.retired, node);
+    Seal(node, true);
 }
 
 void Unlink(Node* node) {
     HandedOut& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
-    node->prev->next = node->next;
-    node->next->prev = node->prev;
+    UnlinkLocked(node);
 }
 
 void FreeNode(Node* node) {
@@ -65,6 +136,7 @@ Node* NodeOf(world::Kind kind, void* p) {
 
 void* NewBlock(world::Kind kind, std::size_t bytes) {
     Node* node = static_cast<Node*>(::operator new(sizeof(Node) + bytes));
+    node->bytes = bytes;
     Link(node, kind);
     void* payload = PayloadOf(node);
     world::Track(kind, payload);
@@ -87,6 +159,7 @@ bool IsLive(world::Kind kind, void* handle, const char* what, CallName where) {
 
 void* NewLayer(const LayerData& data) {
     LayerObject* layer = new LayerObject;
+    layer->bytes = sizeof(LayerObject) - sizeof(Node);
     layer->data = data;
     Link(layer, world::Kind::Layer);
     world::Track(world::Kind::Layer, layer);
@@ -95,6 +168,7 @@ void* NewLayer(const LayerData& data) {
 
 void* NewFilter(const FilterData& data) {
     FilterObject* filter = new FilterObject;
+    filter->bytes = sizeof(FilterObject) - sizeof(Node);
     filter->data = data;
     Link(filter, world::Kind::Filter);
     world::Track(world::Kind::Filter, filter);
@@ -125,8 +199,12 @@ void** NewHandleArray(world::Kind kind, int slots) {
 void Release(world::Kind kind, void* p, CallName where) {
     if (!world::FastMode() && !world::Untrack(kind, p, where)) return;
     Node* node = NodeOf(kind, p);
-    Unlink(node);
-    FreeNode(node);
+    if (world::FastMode()) {
+        Unlink(node);
+        FreeNode(node);
+    } else {
+        Retire(node);
+    }
 }
 
 void ReleaseNonNull(world::Kind kind, void* p, CallName where) {
@@ -146,22 +224,40 @@ FilterObject* FindFilter(void* handle, CallName where) {
     return static_cast<FilterObject*>(handle);
 }
 
-void FreeAllHandedOut() {
-    HandedOut& s = State();
-    Node* first;
-    {
-        std::lock_guard<std::mutex> lock(s.mutex);
-        if (s.head.next == &s.head) return;
-        first = s.head.next;
-        s.head.prev->next = nullptr;
-        s.head.prev = &s.head;
-        s.head.next = &s.head;
-    }
-    for (Node* node = first; node;) {
+namespace {
+
+// Takes the list's nodes off it, as a chain ending in null.
+Node* TakeAll(Node& head) {
+    if (head.next == &head) return nullptr;
+    Node* first = head.next;
+    head.prev->next = nullptr;
+    head.prev = &head;
+    head.next = &head;
+    return first;
+}
+
+void FreeChain(Node* node, bool sealed) {
+    while (node) {
         Node* next = node->next;
+        if (sealed) Seal(node, false);
         FreeNode(node);
         node = next;
     }
+}
+
+}  // namespace
+
+void FreeAllHandedOut() {
+    HandedOut& s = State();
+    Node* held;
+    Node* retired;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        held = TakeAll(s.head);
+        retired = TakeAll(s.retired);
+    }
+    FreeChain(held, false);
+    FreeChain(retired, true);
 }
 
 }  // namespace clayer

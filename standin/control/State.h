@@ -53,6 +53,8 @@ struct State {
     std::unordered_set<const world::DocumentRecord*> documentSet;
 
     std::unordered_set<Payload*> payloads;
+    // Freed since the reset: kept, so that no payload's address comes back.
+    std::vector<Payload*> retiredPayloads;
     const void* (*visuDataReader)(const VOKTopVisuData&) = nullptr;
 };
 

@@ -71,6 +71,9 @@ enum class FaultKind {
     // name getters, GetLayerAt, list getters and GetNativeData answer success
     // but hand out nothing (null string, handle, array or record); the visu
     // getter answers success with a null handle; array makers leave null.
+    // With writeOut (Fault::NullRecord), GetNativeData writes a null record
+    // and, as its type, the native data type that the host document was made
+    // with ("ZEMBMILPart" for the library's documents).
     Null,
     // The list getters put a null handle at position Fault::index.
     NullEntry,
@@ -107,6 +110,7 @@ struct Fault {
         return f;
     }
     static Fault Null() { Fault f = {FaultKind::Null, 0, false, 0, 0}; return f; }
+    static Fault NullRecord() { Fault f = {FaultKind::Null, 0, true, 0, 0}; return f; }
     static Fault NullEntry(int index) { Fault f = {FaultKind::NullEntry, 0, false, 0, index}; return f; }
     static Fault CopyInPlace() { Fault f = {FaultKind::CopyInPlace, 0, false, 0, 0}; return f; }
     static Fault Code(long code) { Fault f = {FaultKind::Code, code, false, 0, 0}; return f; }

@@ -38,7 +38,11 @@ void FreeVisuPayload(void* payload, Kind kind, CallName where) {
     Lock lock(S().mutex);
     if (!Untrack(kind, payload, where)) return;
     Payload* p = static_cast<Payload*>(payload);
-    if (S().payloads.erase(p)) delete p;
+    if (!S().payloads.erase(p)) return;
+    if (FastMode())
+        delete p;
+    else
+        S().retiredPayloads.push_back(p);
 }
 
 std::string VisuPayloadText(const void* payload) {
@@ -68,7 +72,9 @@ namespace detail {
 
 void FreeAllPayloads() {
     for (Payload* p : S().payloads) delete p;
+    for (Payload* p : S().retiredPayloads) delete p;
     S().payloads.clear();
+    S().retiredPayloads.clear();
 }
 
 }  // namespace detail

@@ -52,6 +52,8 @@ void PrintTo(const FromTags& c, std::ostream* os) { *os << c.name; }
 
 class ConstructorFromTags : public HostTest, public ::testing::WithParamInterface<FromTags> {};
 
+const int kSentinelTag[] = {-1};
+
 TEST_P(ConstructorFromTags, CopiesTheTagsAndBindsTheDocumentsOwnRecord) {
     const FromTags& c = GetParam();
     std::vector<int> caller = c.given;
@@ -73,6 +75,12 @@ TEST_P(ConstructorFromTags, CopiesTheTagsAndBindsTheDocumentsOwnRecord) {
     EXPECT_EQ(bind.words.at(1), reinterpret_cast<std::uintptr_t>(list));
     EXPECT_EQ(bind.texts, std::vector<std::string>{"ZEMBMILPart"});
     EXPECT_EQ(standin::BoundRecord(document.GetData()), list);
+
+    int count = -1;
+    const int* tags = kSentinelTag;
+    (void)document.GetParts(count, tags);
+    EXPECT_EQ(count, static_cast<int>(c.held.size()));
+    EXPECT_EQ(tags == nullptr, c.held.empty()) << "an empty list hands out no array";
 }
 
 // A count too large for 32-bit byte counts fails as an allocation does;
@@ -82,7 +90,8 @@ const int kOneTag[] = {5};
 INSTANTIATE_TEST_SUITE_P(
     Counts, ConstructorFromTags,
     ::testing::Values(FromTags{"ThreeTags", 3, {7, 8, 9}, {7, 8, 9}}, FromTags{"OneTag", 1, {-4}, {-4}},
-                      FromTags{"Zero", 0, {}, {}}, FromTags{"Negative", -5, {}, {}},
+                      FromTags{"Zero", 0, {}, {}}, FromTags{"ZeroWithTags", 0, {7, 8, 9}, {}},
+                      FromTags{"Negative", -5, {}, {}},
                       FromTags{"Smallest", INT_MIN, {}, {}},
                       // A positive count with no tags reads nothing.
                       FromTags{"PositiveCountWithoutTags", 3, {}, {}}),
@@ -238,6 +247,34 @@ TEST_F(DocumentLifecycle, AssignmentKeepsEachHostDocumentOnALiveRecord) {
     first = second;
     EXPECT_EQ(standin::BoundRecord(firstsHost), nullptr) << "the host document first left";
     EXPECT_EQ(standin::BoundRecord(second.GetData()), ListOf(second));
+}
+
+// A target that holds another host document (SetData on the base) than the
+// one its record is bound to, assigned from a document on that one: it goes
+// back there, the copy takes the former record's place in the host's binding,
+// and the former record, let go of, is freed (the sanitizers see a leak).
+TEST_F(DocumentLifecycle, AssignmentBackToTheHostDocumentOfTheRecordBindsTheCopyThere) {
+    VOKTParasolidDocument elsewhere;
+    VOKTParasolidDocument target(3, kTags);
+    const int tags[] = {4, 5};
+    VOKTParasolidDocument origin(2, tags);
+    VOKTParasolidDocument source(origin);  // a record of its own, bound nowhere
+    void* const host = target.GetData();
+    source.SetData(host);
+    target.SetData(elsewhere.GetData());
+    standin::ClearJournal();
+
+    target = source;
+    EXPECT_EQ(target.GetData(), host);
+    EXPECT_EQ(CallNames(), Then({{kOpen}, kAsking, {kBind, kClose}}));
+    EXPECT_EQ(standin::CallsOf(kAsk).at(0).words.at(0), reinterpret_cast<std::uintptr_t>(host));
+    EXPECT_EQ(standin::CallsOf(kBind).at(0).words,
+              (std::vector<std::uintptr_t>{reinterpret_cast<std::uintptr_t>(host),
+                                           reinterpret_cast<std::uintptr_t>(ListOf(target))}));
+    EXPECT_EQ(standin::BoundRecord(host), ListOf(target));
+    EXPECT_EQ(TagsOf(ListOf(target)), (std::vector<int>{4, 5}));
+    EXPECT_EQ(standin::BoundRecord(elsewhere.GetData()), nullptr);
+    EXPECT_EQ(standin::BoundRecord(origin.GetData()), ListOf(origin));
 }
 
 TEST_F(DocumentLifecycle, AssignmentReplacesTheTargetsList) {

@@ -108,6 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         PartsCase{"NullRecord", false,
                   [](VOKTParasolidDocument&) { standin::ScriptFault(kAsk, standin::Fault::Null()); }, ResultFailure, 0,
                   Handed::Null, kAskedRead},
+        // Native data of the right type whose record is missing.
+        PartsCase{"NullRecordOfTheRightType", false,
+                  [](VOKTParasolidDocument&) { standin::ScriptFault(kAsk, standin::Fault::NullRecord()); },
+                  ResultFailure, 0, Handed::Null, kAskedRead},
         // A count of 0 with a tag pointer all the same: nothing is copied.
         PartsCase{"ZeroCount", false,
                   [](VOKTParasolidDocument& d) {

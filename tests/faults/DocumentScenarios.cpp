@@ -82,7 +82,8 @@ std::vector<Scenario> Lifecycle() {
         int count;
         const int* tags;
     };
-    for (FromTags c : {FromTags{"constructor from tags", 3, kTags}, FromTags{"constructor from no tags", 0, nullptr}}) {
+    for (FromTags c : {FromTags{"constructor from tags", 3, kTags}, FromTags{"constructor from no tags", 0, nullptr},
+                       FromTags{"constructor from a count of 0 with tags", 0, kTags}}) {
         all.push_back({"document", c.name, [c](Run& run) {
                            std::optional<VOKTParasolidDocument> document;
                            if (!run.Op([&] { document.emplace(c.count, c.tags); })) return;
@@ -111,20 +112,25 @@ std::vector<Scenario> Lifecycle() {
     // clean run leaves the target's current list bound where the target's
     // former record was bound to the host document it keeps. GetParts on
     // every document reads that host document safely.
+    // And of a copy to its source while the source holds another host
+    // document (SetData on the base) than the one its record is bound to:
+    // the target goes back to that one.
     struct Assigning {
         const char* name;
-        int kind;  // 0: another document, 1: itself, 2: the target's copy
+        int kind;  // 0: another document, 1: itself, 2: the target's copy, 3: that copy, the target elsewhere
     };
     for (Assigning a : {Assigning{"assignment", 0}, Assigning{"assignment to itself", 1},
-                        Assigning{"assignment of a copy to its source", 2}}) {
+                        Assigning{"assignment of a copy to its source", 2},
+                        Assigning{"assignment of a copy to its source on another host document", 3}}) {
         all.push_back({"document", a.name, [a](Run& run) {
                            const int former[] = {1, 2};
                            VOKTParasolidDocument other(3, kTags);
                            VOKTParasolidDocument target(2, former);
                            std::optional<VOKTParasolidDocument> copy;
-                           if (a.kind == 2) copy.emplace(target);
+                           if (a.kind >= 2) copy.emplace(target);
                            VOKTParasolidDocument& source = a.kind == 0 ? other : a.kind == 1 ? target : *copy;
                            void* const targetsHost = target.GetData();
+                           if (a.kind == 3) target.SetData(other.GetData());
                            const std::vector<int> expected = a.kind == 0 ? kTagList : std::vector<int>{1, 2};
                            const PartTagList* const before = ListOf(target);
                            const int* const beforeTags = before->tags;
@@ -266,6 +272,10 @@ std::vector<Scenario> Queries() {
     all.push_back(GetParts({"GetParts of a filled list", [](VOKTParasolidDocument&) {}, ResultSuccess, false, false,
                             {}},
                            filled));
+    // Its own empty record, bound under the type, answers the host's question.
+    all.push_back(GetParts({"GetParts of a document from a count of 0 with tags", [](VOKTParasolidDocument&) {},
+                            ResultSuccess, true, true, {}},
+                           [] { return new VOKTParasolidDocument(0, kTags); }));
 #if defined(VOKTP_ALLOC_FAULTS)
     all.push_back(GetParts({"GetParts of a document without a list", [](VOKTParasolidDocument&) {}, ResultSuccess,
                             false, false, {}},

@@ -23,6 +23,7 @@ enum Shows : unsigned {
     kThrows = 1u << 7,        // for a release: after its work, and only where no exception is passing
     kCounts = 1u << 8,        // a list read's count of 0 or less, with an array of no object
     kSwapsArray = 1u << 9,    // a list replace that keeps the caller's array and leaves another, or none
+    kNullRecord = 1u << 10,   // success with the native data's type and no record
 };
 
 const std::map<standin::CallName, unsigned>& Menu() {
@@ -39,7 +40,7 @@ const std::map<standin::CallName, unsigned>& Menu() {
         {standin::call::VOKTZarnSystem_Deactivate, kThrows},
         {standin::call::VOKTZarnSystem_Reactivate, kThrows},
         {standin::call::VOKTCDocument_SetNativeData, kFail | kCodes | kThrows},
-        {standin::call::VOKTCDocument_GetNativeData, kFail | kFailWriting | kNull | kCodes | kThrows},
+        {standin::call::VOKTCDocument_GetNativeData, kFail | kFailWriting | kNull | kNullRecord | kCodes | kThrows},
         {standin::call::VOKTCDocument_DetachNativeData, kFail | kCodes | kThrows},
         // VOKTop
         {standin::call::VOKTopObject_SetImpl, kThrows},
@@ -121,6 +122,7 @@ bool FaultsFor(const standin::Call& call, std::size_t position, std::vector<Faul
     if (shows & kFail) faults.push_back(Fault::Fail(kFailCode));
     if (shows & kFailWriting) faults.push_back(Fault::FailWriting(kGarbage, kFailCode));
     if (shows & kNull) faults.push_back(Fault::Null());
+    if (shows & kNullRecord) faults.push_back(Fault::NullRecord());
     if (shows & kNullEntries) {
         for (std::size_t i = 0; i < EntriesHandedOut(call); ++i) faults.push_back(Fault::NullEntry(static_cast<int>(i)));
     }

@@ -147,6 +147,7 @@ std::string Describe(const Injection& injection) {
     for (const HostFault& h : injection.host) {
         text << sep << KindName(h.fault.kind);
         if (h.fault.kind == standin::FaultKind::Fail && h.fault.writeOut) text << " writing garbage";
+        if (h.fault.kind == standin::FaultKind::Null && h.fault.writeOut) text << " record of the type";
         if (h.fault.kind == standin::FaultKind::NullEntry) text << "(" << h.fault.index << ")";
         if (h.fault.kind == standin::FaultKind::Code) text << "(" << std::hex << h.fault.code << ")";
         if (h.fault.kind == standin::FaultKind::Count || h.fault.kind == standin::FaultKind::SwapArray)

@@ -117,4 +117,33 @@ TEST(Allocate, NewArrayWithTooManyElementsYieldsNull) {
     ExpectNullArrays<WithDestructor>();
 }
 
+#if defined(VOKTP_ALLOC_FAULTS) && SIZE_MAX > 0xFFFFFFFFu
+// How often NewArray<T>(count) asked operator new, which fails it here
+// rather than hand out up to 4 GiB.
+template <class T>
+int AskedFor(std::size_t count) {
+    StartCounting();
+    allocfaults::FailNth(1);
+    T* array = voktp::NewArray<T>(count);
+    const int asked = AskedOperatorNew();
+    allocfaults::Disarm();
+    EXPECT_EQ(array, nullptr);
+    return asked;
+}
+
+// Natively the bound is the 32-bit one with the array's 8-byte cookie
+// counted: the largest count under it is asked of operator new, one more is
+// not, also where the elements alone would fit (a char array has no cookie).
+// Half of a 32-bit address space is no bound in this process.
+TEST(Allocate, NewArrayAsksOperatorNewForTheLargestCountThatFitsAndNoMore) {
+    EXPECT_EQ(AskedFor<char>(0x80000000u), 1) << "half a 32-bit address space";
+    EXPECT_EQ(AskedFor<char>(0xFFFFFFF6u), 1) << "0xFFFFFFFE bytes less the cookie";
+    EXPECT_EQ(AskedFor<char>(0xFFFFFFF7u), 0) << "fits in 32 bits only without the cookie";
+    EXPECT_EQ(AskedFor<int>(0x3FFFFFFDu), 1);
+    EXPECT_EQ(AskedFor<int>(0x3FFFFFFEu), 0);
+    EXPECT_EQ(AskedFor<WithDestructor>(0x3FFFFFFDu), 1) << "0xFFFFFFFC bytes with its cookie";
+    EXPECT_EQ(AskedFor<WithDestructor>(0x3FFFFFFEu), 0);
+}
+#endif
+
 }  // namespace

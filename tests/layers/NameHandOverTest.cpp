@@ -117,6 +117,25 @@ TYPED_TEST(NameHandOver, LeavesTheCallersPointerWhenThereIsNoName) {
     }
 }
 
+// The C layer's release throws once its work is done: its exception reaches
+// the caller, the caller's pointer keeps what it held, and the copy made for
+// it goes as an array (the sanitizers see any other way of freeing it).
+TYPED_TEST(NameHandOver, AReleaseThatThrowsFreesTheCopyAndReachesTheCaller) {
+    using Unit = typename TestFixture::Unit;
+    using Name = typename TestFixture::Name;
+    typename TestFixture::Object object;
+    std::vector<Unit> text = TestFixture::Units({0x57, 0x61, 0x6C, 0x6C});
+    ASSERT_EQ(Name::Set(object, text.data()).GetCode(), ResultSuccess);
+    standin::ClearJournal();
+    standin::ScriptFault(Name::release, standin::Fault::Throw(23));
+    Unit before[1] = {0};
+    Unit* name = before;
+    ExpectHostThrow([&] { (void)Name::Get(object, name); }, 23);
+    EXPECT_EQ(name, before);
+    const standin::Call get = standin::CallsOf(Name::getter).at(0);
+    EXPECT_EQ(Released(Name::release), std::vector<std::uintptr_t>{HandedOut(get)});
+}
+
 class NameHandOverWide : public HostTest {};
 
 // Above 0x7F, surrogates included, the 16-bit width passes unit for unit.

@@ -47,6 +47,34 @@ TEST_F(AccountingErrors, ATokenReactivatedTwiceIsAnError) {
     EXPECT_TRUE(HasError("released already")) << standin::Errors()[0];
 }
 
+// The host's own objects, too, keep their addresses out of use until the
+// reset: a token or a visualization handle made after one that is gone is
+// another, and the stale one's second release is an error.
+TEST_F(AccountingErrors, ATokenOrHandleMadeAfterOneGoneIsAnother) {
+    void* first = nullptr;
+    VOKTZarnSystem_Deactivate(&first);
+    VOKTZarnSystem_Reactivate(first);
+    void* second = nullptr;
+    VOKTZarnSystem_Deactivate(&second);
+    EXPECT_NE(second, first);
+    VOKTZarnSystem_Reactivate(first);
+    EXPECT_EQ(standin::LiveObjects().tokens, 1);
+    VOKTZarnSystem_Reactivate(second);
+
+    void* handle = standin::world::NewVisuPayload("one", Kind::VisuHandle);
+    standin::world::FreeVisuPayload(handle, Kind::VisuHandle, call::VOKTopVisuImportResult_Destructor);
+    void* next = standin::world::NewVisuPayload("two", Kind::VisuHandle);
+    EXPECT_NE(next, handle);
+    standin::world::FreeVisuPayload(handle, Kind::VisuHandle, call::VOKTopVisuImportResult_Destructor);
+    EXPECT_EQ(standin::world::VisuPayloadText(next), "two");
+    EXPECT_EQ(standin::LiveObjects().visuHandles, 1);
+    standin::world::FreeVisuPayload(next, Kind::VisuHandle, call::VOKTopVisuImportResult_Destructor);
+
+    EXPECT_EQ(standin::LiveObjects().total(), 0);
+    ASSERT_EQ(standin::Errors().size(), 2u);
+    for (const std::string& e : standin::Errors()) EXPECT_NE(e.find("released already"), std::string::npos) << e;
+}
+
 TEST_F(AccountingErrors, AStringReleasedWithTheOtherWidthIsAnErrorAndStaysLive) {
     int wide = 0;
     standin::world::Track(Kind::String16, &wide);

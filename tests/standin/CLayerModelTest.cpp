@@ -1,6 +1,7 @@
 // The stand-in C layer as a model: the round trips that the library relies
 // on, its handle arrays and global lists, its faults and its accounting.
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -535,6 +536,68 @@ TEST_F(CLayerModel, BadReleasesAreRecordedAndFreeNothing) {
     EXPECT_FALSE(VOKTopParasolidC_GetLayerId(nullptr, id)) << "a null handle, without an error";
     EXPECT_EQ(standin::LiveObjects().total(), 0);
     EXPECT_EQ(TakeErrors().size(), 7u);
+}
+
+// Whatever the allocator would reuse, nothing released comes back as a new
+// object before the reset: a second release of the first object is told from
+// a release of the second, which stays alive.
+TEST_F(CLayerModel, AnObjectMadeAfterAReleasedOneHasAnotherHandle) {
+    void* const named = VOKTopParasolidC_CreateLayerObject();
+    struct Maker {
+        const char* what;
+        std::function<void*()> make;
+        std::function<void(void*)> release;
+    };
+    const Maker makers[] = {
+        {"layer", [] { return VOKTopParasolidC_CreateLayerObject(); },
+         [](void* p) { VOKTopParasolidC_ReleaseLayerDataObject(p); }},
+        {"layer filter", [] { return VOKTopParasolidC_CreateLayerFilterObject(); },
+         [](void* p) { VOKTopParasolidC_ReleaseLayerFilterObject(p); }},
+        {"narrow name",
+         [named] {
+             char* name = nullptr;
+             VOKTopParasolidC_GetLayerName(named, name);
+             return static_cast<void*>(name);
+         },
+         [](void* p) { VOKTopParasolidC_ReleaseCharData(static_cast<char*>(p)); }},
+        {"16-bit name",
+         [named] {
+             unsigned short* name = nullptr;
+             VOKTopParasolidC_GetLayerName(named, name);
+             return static_cast<void*>(name);
+         },
+         [](void* p) { VOKTopParasolidC_ReleaseCharData(static_cast<unsigned short*>(p)); }},
+        {"layer array",
+         [] {
+             void** array = nullptr;
+             VOKTParasolidC_CreateLayerObjectArray(1, array);
+             return static_cast<void*>(array);
+         },
+         [](void* p) { VOKTopParasolidC_ReleaseLayerObjectArray(static_cast<void**>(p)); }},
+        {"layer filter array",
+         [] {
+             void** array = nullptr;
+             VOKTopParasolidC_CreateLayerFilterObjectArray(1, array);
+             return static_cast<void*>(array);
+         },
+         [](void* p) { VOKTopParasolidC_ReleaseLayerFilterObjectArray(static_cast<void**>(p)); }},
+    };
+    for (const Maker& m : makers) {
+        SCOPED_TRACE(m.what);
+        void* const first = m.make();
+        m.release(first);
+        void* const second = m.make();
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(second, first);
+        m.release(first);
+        EXPECT_EQ(standin::LiveObjects().total(), 2) << "the second released in the first's place";
+        m.release(second);
+        EXPECT_EQ(standin::LiveObjects().total(), 1);
+    }
+    VOKTopParasolidC_ReleaseLayerDataObject(named);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(errors.size(), 6u);
+    for (const std::string& e : errors) EXPECT_NE(e.find("released already"), std::string::npos) << e;
 }
 
 TEST_F(CLayerModel, ResetFreesWhatCallersStillHold) {

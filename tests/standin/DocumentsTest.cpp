@@ -124,6 +124,15 @@ TEST_F(Documents, GetNativeDataFaults) {
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(record), c.written ? c.expected : 0u);
         EXPECT_EQ(type != nullptr, c.written);
     }
+    // Success with the document's own type and no record, over the garbage
+    // that the caller's variables held.
+    standin::ScriptFault(call::VOKTCDocument_GetNativeData, standin::Fault::NullRecord());
+    void* record = &doc;
+    void* type = nullptr;
+    EXPECT_EQ(VOKTCDocument_GetNativeData(h, &record, &type), standin::code::Success);
+    EXPECT_EQ(record, nullptr);
+    ASSERT_NE(type, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(type), "ZEMBMILPart");
 }
 
 TEST_F(Documents, UnknownDocumentAnswersFailure) {
