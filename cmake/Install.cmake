@@ -1,6 +1,8 @@
 # What `cmake --install` puts under a prefix, in two components:
-# - library: VOKTParasolid, its public header and owners companion, the host
-#   declarations the public header includes, on Windows the GCC runtime DLLs,
+# - library: VOKTParasolid, its public header, version header and owners
+#   companion, the host declarations the public header includes, on Windows
+#   the GCC runtime DLLs (the Microsoft-ABI DLL: its PDB instead), LICENSE,
+#   README and CHANGELOG in share/doc/VOKTParasolid,
 #   and the CMake package VOKTParasolid (target VOKTParasolid::VOKTParasolid);
 #   in a cross build also, under share/VOKTParasolid, the toolchain file the
 #   package was built with and the wine launcher that the toolchain names;
@@ -16,8 +18,11 @@ include(CMakePackageConfigHelpers)
 set(VOKTP_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VOKTParasolid)
 set(VOKTP_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/VOKTParasolid)
 if(UNIX AND NOT APPLE)
-    # Installed side by side, the library finds the stand-ins next to itself.
-    set_target_properties(VOKTParasolid PROPERTIES INSTALL_RPATH "$ORIGIN")
+    # Installed side by side, the library finds the stand-ins next to itself
+    # (standin/Standin.cmake says the same of them); so it does in the
+    # build's lib/, and the build folder is in no library (two builds in two
+    # folders give the same bytes).
+    set_target_properties(VOKTParasolid PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
 endif()
 
 install(TARGETS VOKTParasolid EXPORT VOKTParasolidTargets
@@ -31,11 +36,15 @@ install(TARGETS VOKTParasolid EXPORT VOKTParasolidTargets
 install(FILES
         ${PROJECT_SOURCE_DIR}/include/VOKTParasolid.h
         ${PROJECT_SOURCE_DIR}/include/VOKTParasolidOwners.h
+        ${VOKTP_GENERATED_INCLUDE_DIR}/VOKTParasolidVersion.h
         ${PROJECT_SOURCE_DIR}/host/VOKTMerix.h
         ${PROJECT_SOURCE_DIR}/host/VOKTMerixC.h
         ${PROJECT_SOURCE_DIR}/host/VOKTop.h
         ${PROJECT_SOURCE_DIR}/host/VOKTopParasolidC.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT library)
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+    DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT library)
 
 if(WIN32 AND NOT VOKTP_MSVC_ABI)
     # A client's process needs the GCC runtime DLLs beside ours.

@@ -28,6 +28,7 @@
 
 #include "VOKTMerix.h"
 #include "VOKTop.h"
+#include "VOKTParasolidVersion.h"
 
 #if defined(_WIN32)
 #  if defined(VOKTPARASOLID_BUILD)
@@ -37,6 +38,15 @@
 #  endif
 #else
 #  define VOKTPARASOLID_API __attribute__((visibility("default")))
+#endif
+
+/// The calling convention of the free functions and the marker: `__cdecl` on
+/// Windows, whatever default the client compiles with (`/Gz`, `/Gr`), so that
+/// their decorated names are the DLL's; empty elsewhere.
+#if defined(_WIN32)
+#  define VOKTPARASOLID_CDECL __cdecl
+#else
+#  define VOKTPARASOLID_CDECL
 #endif
 
 // On every operation that answers a VOKTResult or a bool: a dropped answer
@@ -211,16 +221,16 @@ private:
 // A read hands out, in *layers, a new array (delete[]) of *layerCount new
 // layers (delete each). *layers is not touched when the list is empty or the
 // answer is false. false for a null argument.
-VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_get_parasolid_layers(int* const layerCount, VOKTParasolidLayer*** const layers);
+VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_get_parasolid_layers(int* const layerCount, VOKTParasolidLayer*** const layers);
 // Replaces the global list with the layers' objects; the caller's array and
 // layers do not change and stay the caller's.
-VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_set_parasolid_layers(int layerCount, VOKTParasolidLayer**& layers);
-VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_get_parasolid_layerfilters(int* const layerFilterCount,
+VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_set_parasolid_layers(int layerCount, VOKTParasolidLayer**& layers);
+VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_get_parasolid_layerfilters(int* const layerFilterCount,
                                                       VOKTParasolidLayerFilter*** const layerFilters);
-VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool api_set_parasolid_layerfilters(int layerFilterCount,
+VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_set_parasolid_layerfilters(int layerFilterCount,
                                                       VOKTParasolidLayerFilter**& layerFilters);
 
 // Marker export: answers 1.
-extern "C" VOKTPARASOLID_API int GRUMVELD_TUXO2_INTERNAL_VOKTParasolid();
+extern "C" VOKTPARASOLID_API int VOKTPARASOLID_CDECL GRUMVELD_TUXO2_INTERNAL_VOKTParasolid();
 
 #endif

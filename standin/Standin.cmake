@@ -33,7 +33,7 @@ function(voktp_standin name kind)
         voktp_msvc_module(${name})
     endif()
 
-    set(staged ${PROJECT_BINARY_DIR}/include/VOKTStandin)
+    set(staged ${PROJECT_BINARY_DIR}/standin/include)
     foreach(header IN LISTS arg_HEADERS)
         get_filename_component(file ${header} NAME)
         configure_file(${header} ${staged}/${file} COPYONLY)
@@ -47,8 +47,10 @@ function(voktp_standin name kind)
         return()
     endif()
     if(UNIX AND NOT APPLE)
-        # Installed side by side, each library finds the others next to itself.
-        set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
+        # Installed side by side, each library finds the others next to
+        # itself; so they do in the build's lib/, and the build folder is in
+        # no library (two builds in two folders give the same bytes).
+        set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
     endif()
     install(TARGETS ${name} EXPORT VOKTParasolidStandinTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT standin

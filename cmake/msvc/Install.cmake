@@ -6,6 +6,9 @@
 # VOKTParasolidMsvcRuntimeTargets: VOKTParasolid::msvc_exe_runtime for a
 # program, VOKTParasolid::msvc_dll_runtime for a DLL. A client built with the
 # Microsoft toolchain needs none of it.
+# The DLL's PDB beside it, for symbolizing a crash dump: the DLL names it
+# by its file name alone.
+install(FILES $<TARGET_PDB_FILE:VOKTParasolid> DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)
 install(TARGETS voktp_msvc_runtime voktp_msvc_dll_runtime voktp_msvc_exe_runtime
     EXPORT VOKTParasolidMsvcRuntimeTargets
     ARCHIVE DESTINATION lib/msvc COMPONENT library)

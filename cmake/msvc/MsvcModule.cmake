@@ -19,11 +19,17 @@ include_guard(GLOBAL)
 set(_voktp_msvc_dir ${CMAKE_CURRENT_LIST_DIR})
 set(VOKTP_MSVC_IMPORT_DIR ${PROJECT_BINARY_DIR}/msvc-imports)
 # The LLVM binary tools of the toolchain's version, for this build and its
-# checks: VOKTP_DLLTOOL, VOKTP_READOBJ, VOKTP_OBJDUMP, VOKTP_NM, VOKTP_UNDNAME.
-foreach(_tool dlltool readobj objdump nm undname)
+# checks: VOKTP_DLLTOOL, VOKTP_READOBJ, VOKTP_OBJDUMP, VOKTP_NM, VOKTP_UNDNAME,
+# VOKTP_PDBUTIL.
+foreach(_tool dlltool readobj objdump nm undname pdbutil)
     string(TOUPPER ${_tool} _var)
     find_program(VOKTP_${_var} NAMES llvm-${_tool}${VOKTP_LLVM_SUFFIX} REQUIRED)
 endforeach()
+
+# lld-link keeps its command line in the PDB: the launcher makes the paths
+# into this build folder in it relative, so that two builds in two folders
+# give the same PDB (and the same DLL, which holds the PDB's hash).
+set(CMAKE_CXX_LINKER_LAUNCHER ${_voktp_msvc_dir}/relative-link ${PROJECT_BINARY_DIR})
 
 set(_voktp_msvc_import_libraries)
 foreach(_dll ucrtbase vcruntime140 msvcp140 kernel32)
@@ -42,7 +48,9 @@ set(_voktp_runtime ${_voktp_msvc_dir}/runtime)
 add_library(voktp_msvc_runtime STATIC
     ${_voktp_runtime}/Allocation.cpp
     ${_voktp_runtime}/CompilerSymbols.cpp
+    ${_voktp_runtime}/ControlFlowGuard.cpp
     ${_voktp_runtime}/LoadConfig.cpp
+    ${_voktp_runtime}/SecurityCookie.cpp
     ${_voktp_runtime}/StaticConstructors.cpp)
 add_dependencies(voktp_msvc_runtime voktp_msvc_import_libraries)
 # The new-handler may throw through the runtime's extern "C" _callnewh, which

@@ -7,11 +7,12 @@
 void (*volatile work)() = nullptr;
 void (*volatile cleanUp)() = nullptr;
 
+// guard(nocf): the module has no runtime support, so no guard check pointer.
 struct Guard {
-    ~Guard() { cleanUp(); }
+    __declspec(guard(nocf)) ~Guard() { cleanUp(); }
 };
 
-__declspec(dllexport) void Guarded() {
+__declspec(dllexport) __declspec(guard(nocf)) void Guarded() {
     Guard guard;
     work();
 }

@@ -5,6 +5,7 @@
 #   cmake -DBUILD_DIR=<library build> -DSOURCE_DIR=<consumer> -DWORK_DIR=<dir>
 #         -DGENERATOR=<generator> -DBUILD_TYPE=<config>
 #         [-DPROGRAM=<name, default consumer>] [-DCXX_COMPILER=<c++>]
+#         [-DPREFIX=<a prefix that holds the package already; nothing is installed>]
 #         [-DSHARE_DIR=<share/VOKTParasolid> -DTOOLCHAIN=<file name> -DLAUNCHER=<file name>]
 #         -P ConsumerBuild.cmake
 #
@@ -21,13 +22,16 @@ require(BUILD_DIR SOURCE_DIR WORK_DIR GENERATOR BUILD_TYPE)
 if(NOT PROGRAM)
     set(PROGRAM consumer)
 endif()
-set(prefix ${WORK_DIR}/prefix)
 set(build ${WORK_DIR}/build)
 file(REMOVE_RECURSE ${WORK_DIR})
-
-foreach(component library standin)
-    step(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --config ${BUILD_TYPE} --component ${component})
-endforeach()
+if(PREFIX)
+    set(prefix ${PREFIX})
+else()
+    set(prefix ${WORK_DIR}/prefix)
+    foreach(component library standin)
+        step(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --config ${BUILD_TYPE} --component ${component})
+    endforeach()
+endif()
 
 set(configure -S ${SOURCE_DIR} -B ${build} -G ${GENERATOR}
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE}

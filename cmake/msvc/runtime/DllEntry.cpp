@@ -1,8 +1,9 @@
 // The entry point of a DLL of this build, _DllMainCRTStartup (lld-link's
-// default for /dll): static constructors and the module's own DllMain on
-// process attach; the module's atexit functions (static destructors) on
+// default for /dll): the stack cookie, static constructors and the module's
+// own DllMain on process attach; the module's atexit functions (static destructors) on
 // process detach, which is when the static CRT would run them for a DLL.
 #include "cmake/msvc/runtime/CRuntime.h"
+#include "cmake/msvc/runtime/SecurityCookie.h"
 #include "cmake/msvc/runtime/StaticConstructors.h"
 #include "frame/Loader.h"
 
@@ -20,8 +21,10 @@ extern "C" int __cdecl atexit(VoktpInitFunction function) {
     return _register_onexit_function(&atExitFunctions, reinterpret_cast<VoktpExitFunction>(function));
 }
 
-extern "C" BOOL WINAPI _DllMainCRTStartup(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+// Runs before the cookie is set, so it checks none.
+extern "C" __declspec(safebuffers) BOOL WINAPI _DllMainCRTStartup(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
+        voktp_runtime::InitSecurityCookie();
         if (_initialize_onexit_table(&atExitFunctions) != 0) return FALSE;
         voktp_runtime::RunStaticConstructors();
     }

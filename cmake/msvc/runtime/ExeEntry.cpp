@@ -1,13 +1,15 @@
 // The entry point of a console program of this build, mainCRTStartup
-// (lld-link's default for /subsystem:console): static constructors, then
-// main with the split command line, then exit(), which runs the atexit
-// functions (static destructors) and flushes the C runtime's streams.
+// (lld-link's default for /subsystem:console): the stack cookie, static
+// constructors, then main with the split command line, then exit(), which
+// runs the atexit functions (static destructors) and flushes the C
+// runtime's streams.
 //
 // An exception that nothing handles (a trap of the undefined-behaviour
 // checks, a C++ exception that no catch takes) ends the program with the
 // exception's code, as the static CRT's entry does. Without that, wine
 // starts its debugger and the program ends with 0, which a test would pass.
 #include "cmake/msvc/runtime/CRuntime.h"
+#include "cmake/msvc/runtime/SecurityCookie.h"
 #include "cmake/msvc/runtime/StaticConstructors.h"
 
 extern "C" {
@@ -32,7 +34,9 @@ long __stdcall EndWithExceptionCode(VoktpExceptionPointers* exception) {
 
 extern "C" int __cdecl atexit(VoktpInitFunction function) { return _crt_atexit(function); }
 
-extern "C" void __cdecl mainCRTStartup() {
+// Runs before the cookie is set, so it checks none.
+extern "C" __declspec(safebuffers) void __cdecl mainCRTStartup() {
+    voktp_runtime::InitSecurityCookie();
     SetUnhandledExceptionFilter(EndWithExceptionCode);
     _configure_narrow_argv(1);
     voktp_runtime::RunStaticConstructors();

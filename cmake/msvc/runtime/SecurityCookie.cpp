@@ -1,0 +1,66 @@
+// The stack cookie of a module built with /GS, which the static CRT defines:
+// a function with an array or an address-taken local on its stack stores
+// __security_cookie (mixed with its stack pointer) below its return address
+// and compares it before it returns; on a mismatch it calls
+// __security_check_cookie, which ends the process at once with a fast-fail
+// that no exception handler can intercept, since the stack may be an
+// attacker's by then.
+//
+// The load-config record (LoadConfig.cpp) points at the cookie: a Windows
+// loader that knows the field replaces the default value itself, and the
+// module's entry point (InitSecurityCookie) does it where none did, from the
+// same sources as the vendor's CRT.
+#include "cmake/msvc/runtime/SecurityCookie.h"
+
+extern "C" {
+struct VoktpFileTime {
+    unsigned long low;
+    unsigned long high;
+};
+__declspec(dllimport) void __stdcall GetSystemTimeAsFileTime(VoktpFileTime* time);
+__declspec(dllimport) unsigned long __stdcall GetCurrentProcessId();
+__declspec(dllimport) unsigned long __stdcall GetCurrentThreadId();
+__declspec(dllimport) int __stdcall QueryPerformanceCounter(VoktpFileTime* counter);
+void __fastfail(unsigned code);
+}
+
+namespace {
+// The value in the image, which the vendor's toolchain uses on x86 and a
+// loader looks for before it replaces the cookie.
+constexpr unsigned long defaultCookie = 0xBB40E64EUL;
+// FAST_FAIL_STACK_COOKIE_CHECK_FAILURE: Windows ends the process with
+// STATUS_STACK_BUFFER_OVERRUN.
+constexpr unsigned stackCookieCheckFailure = 2;
+}  // namespace
+
+extern "C" {
+unsigned long __security_cookie = defaultCookie;
+// Its complement, which the vendor's CRT keeps beside it for code that checks both.
+unsigned long __security_cookie_complement = ~defaultCookie;
+
+void __fastcall __security_check_cookie(unsigned long cookie) {
+    if (cookie != __security_cookie) __fastfail(stackCookieCheckFailure);
+}
+}  // extern "C"
+
+__declspec(safebuffers) void voktp_runtime::InitSecurityCookie() {
+    if (__security_cookie != defaultCookie) return;
+    VoktpFileTime time = {0, 0};
+    GetSystemTimeAsFileTime(&time);
+    unsigned long cookie = time.low ^ time.high;
+    cookie ^= GetCurrentThreadId();
+    cookie ^= GetCurrentProcessId();
+    VoktpFileTime counter = {0, 0};
+    QueryPerformanceCounter(&counter);
+    cookie ^= counter.low ^ counter.high;
+    // The stack's place differs from one start to the next too.
+    cookie ^= static_cast<unsigned long>(reinterpret_cast<__UINTPTR_TYPE__>(&cookie));
+    // Never the value an attacker knows; and high bits set, so that a string
+    // copy that stops at a zero cannot rebuild it.
+    if (cookie == defaultCookie)
+        cookie = defaultCookie + 1;
+    else if ((cookie & 0xFFFF0000UL) == 0)
+        cookie |= (cookie | 0x4711UL) << 16;
+    __security_cookie = cookie;
+    __security_cookie_complement = ~cookie;
+}
