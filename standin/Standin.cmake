@@ -7,12 +7,15 @@
 #   <NAME>_BUILD defined, over VOKTStandin;
 # - VOKTStandin, the world they share, with HEADERS: its control interface,
 #   which a client finds as "VOKTStandin.h" on every target, in
-#   include/VOKTStandin/ of the package and of this build (a copy of the
-#   installed set, so that the tests see what a client sees).
+#   include/VOKTStandin/ of the package; this build's programs in a copy of
+#   that set (standin/include of the build), so that they see what a client
+#   sees.
 #
 # Each is installed in the component standin, as the export set
 # VOKTParasolidStandinTargets, and named VOKTParasolid::<name> as in the
-# installed package. The list of stand-ins is the calls of this function.
+# installed package. The host libraries' names are VOKTP_HOST_LIBRARIES
+# (top-level CMakeLists.txt); each ABI declares its stand-ins with this
+# function, in standin/CMakeLists.txt and standin/msvc/CMakeLists.txt.
 include_guard(GLOBAL)
 
 function(voktp_standin name kind)

@@ -17,7 +17,8 @@ cmake_minimum_required(VERSION 3.20)
 if(CMAKE_SCRIPT_MODE_FILE)
     set(failures 0)
 endif()
-# The host libraries, as their DLLs and host/ headers are named.
+# The host libraries, as their DLLs and host/ headers are named (the build's
+# VOKTP_HOST_LIBRARIES, for the scripts, which do not see it).
 set(host_libraries VOKTMerix VOKTMerixC VOKTop VOKTopParasolidC)
 
 function(require)
