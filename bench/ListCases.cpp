@@ -38,7 +38,7 @@ void FillList(int entries) {
     std::vector<void*> handles(static_cast<std::size_t>(entries));
     for (void*& handle : handles) handle = Kind::Create();
     ReplaceList<Kind>(entries, handles.data());
-    for (void* handle : handles) Kind::Release(handle);
+    for (void* handle : handles) Kind::ReleaseObject(handle);
 }
 
 template <class Kind>
@@ -57,7 +57,7 @@ public:
         for (int i = 0; i < count_; ++i) {
             if (handles_[i] == nullptr) continue;
             void* empty = Kind::Create();
-            Kind::Release(empty);
+            Kind::ReleaseObject(empty);
         }
     }
     // Deletes the wrappers (each releases its object) or releases the objects
@@ -70,7 +70,7 @@ public:
         }
         if (handles_ != nullptr) {
             for (int i = 0; i < count_; ++i) {
-                if (handles_[i] != nullptr) Kind::Release(handles_[i]);
+                if (handles_[i] != nullptr) Kind::ReleaseObject(handles_[i]);
             }
             handles_ = nullptr;  // the C layer's array, not ours
         }

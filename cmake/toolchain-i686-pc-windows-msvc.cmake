@@ -1,6 +1,6 @@
 # 32-bit Windows in the Microsoft C++ ABI: clang-cl 22 and lld-link 22, with no
 # vendor SDK, header or library. Every module of this build links the
-# runtime-support object and the runtime import libraries through
+# runtime-support static libraries and the runtime import libraries through
 # voktp_msvc_module() (cmake/msvc/MsvcModule.cmake); tests run under wine,
 # with wine's ucrtbase.dll and vcruntime140.dll as the dynamic runtime.
 #

@@ -1,23 +1,16 @@
 // Layer filters: built from the client's layers, which stay the client's;
 // layers read back out of a filter are new objects that the client owns.
-#include <cstdio>
-#include <memory>
-
 #include "Flows.h"
-#include "VOKTParasolid.h"
 #include "VOKTParasolidOwners.h"
 #include "VOKTStandin.h"
 
 namespace {
 
-bool Succeeded(const VOKTResult& result) { return result.GetCode() == ResultSuccess; }
-
 // Takes the layer at index out of filter as a new layer of the caller's; null
 // when the read fails.
-std::unique_ptr<VOKTParasolidLayer> TakeLayerAt(const VOKTParasolidLayerFilter& filter, int index) {
+VOKTParasolidLayer* TakeLayerAt(const VOKTParasolidLayerFilter& filter, int index) {
     VOKTParasolidLayer* taken = nullptr;
-    if (!Succeeded(filter.GetLayerAt(index, taken))) return nullptr;
-    return std::unique_ptr<VOKTParasolidLayer>(taken);
+    return Succeeded(filter.GetLayerAt(index, taken)) ? taken : nullptr;
 }
 
 // Prints the filter and the ids of its layers, each read out as a new layer
@@ -31,69 +24,69 @@ bool PrintFilter(const char* label, const VOKTParasolidLayerFilter& filter) {
               Succeeded(filter.IsCurrent(current)) && Succeeded(filter.IsALLLayerFilter(all)) &&
               Succeeded(filter.GetNumLayers(count));
     if (!ok) {
-        std::printf("  %s: a read failed\n", label);
+        Print("  %s: a read failed\n", label);
         return false;
     }
-    std::printf("  %s: \"%s\", type %d, %s, %s, %d layers:", label, name.get(), static_cast<int>(type),
+    Print("  %s: \"%s\", type %d, %s, %s, %d layers:", label, name.get(), static_cast<int>(type),
                 current ? "current" : "not current", all ? "ALL filter" : "not the ALL filter", count);
     for (int i = 0; i < count; ++i) {
         // Ours: deleting it at the end of each turn releases the layer object it was handed.
-        std::unique_ptr<VOKTParasolidLayer> layer = TakeLayerAt(filter, i);
+        VOKTParasolidLayer* layer = TakeLayerAt(filter, i);
         int id = 0;
         ok = layer && Succeeded(layer->GetLayerId(id)) && ok;
-        std::printf(" %d", id);
+        Print(" %d", id);
+        delete layer;
     }
-    std::printf("\n");
+    Print("\n");
     return ok;
 }
 
 }  // namespace
 
 bool ShowFilters() {
-    std::printf("== layer filters ==\n");
+    Print("== layer filters ==\n");
     bool ok = true;
     {
         char walls[] = "Walls", roof[] = "Roof", floor[] = "Floor";
         // The client's own layers; the filter is only lent plain pointers to them.
-        std::unique_ptr<VOKTParasolidLayer> own[3] = {
-            std::unique_ptr<VOKTParasolidLayer>(new VOKTParasolidLayer(1, walls, nullptr, false, 0, nullptr)),
-            std::unique_ptr<VOKTParasolidLayer>(new VOKTParasolidLayer(2, roof, nullptr, false, 0, nullptr)),
-            std::unique_ptr<VOKTParasolidLayer>(new VOKTParasolidLayer(3, floor, nullptr, false, 0, nullptr))};
-        VOKTParasolidLayer* layers[3] = {own[0].get(), own[1].get(), own[2].get()};
+        VOKTParasolidLayer* layers[3] = {new VOKTParasolidLayer(1, walls, nullptr, false, 0, nullptr),
+                                         new VOKTParasolidLayer(2, roof, nullptr, false, 0, nullptr),
+                                         new VOKTParasolidLayer(3, floor, nullptr, false, 0, nullptr)};
         VOKTParasolidLayerFilter outside("Outside", true, VOKTParasolidLayerFilterType_Layers, 2, layers);
-        std::printf("built \"Outside\" from layers 1 and 2; the client still owns its 3 layers\n");
+        Print("built \"Outside\" from layers 1 and 2; the client still owns its 3 layers\n");
         ok = PrintFilter("outside", outside) && ok;
 
         ok = Succeeded(outside.AddLayer(layers[2])) && ok;
-        std::printf("added layer 3; deleting the client's 3 layers now leaves the filter intact\n");
-        for (std::unique_ptr<VOKTParasolidLayer>& layer : own) layer.reset();
+        Print("added layer 3; deleting the client's 3 layers now leaves the filter intact\n");
+        for (VOKTParasolidLayer* layer : layers) delete layer;
         ok = PrintFilter("outside", outside) && ok;
 
         VOKTParasolidLayerFilter inside;
         {
-            // Ours until the end of this block, when it goes; the filter keeps what it read.
-            std::unique_ptr<VOKTParasolidLayer> first = TakeLayerAt(outside, 0);
-            std::printf("took layer 0 out as a new layer: the client owns it and must delete it\n");
-            VOKTParasolidLayer* lent[1] = {first.get()};
+            // Ours: it goes at the end of this block; the filter keeps what it read.
+            VOKTParasolidLayer* first = TakeLayerAt(outside, 0);
+            Print("took layer 0 out as a new layer: the client owns it and must delete it\n");
+            VOKTParasolidLayer* lent[1] = {first};
             const unsigned short insideName[] = {'I', 'n', 's', 'i', 'd', 'e', 0};
             ok = first && Succeeded(inside.SetLayerFilterName(insideName)) && Succeeded(inside.SetLayers(1, lent)) &&
                  Succeeded(inside.SetLayerFilterType(VOKTParasolidLayerFilterType_All)) && ok;
+            delete first;
         }
-        std::printf("an empty filter renamed \"Inside\", given that layer with SetLayers, made the ALL type\n");
+        Print("an empty filter renamed \"Inside\", given that layer with SetLayers, made the ALL type\n");
         ok = PrintFilter("inside", inside) && ok;
 
         VOKTParasolidLayerFilter copy(inside);
         copy = outside;
-        std::printf("a copy of \"Inside\", then assigned \"Outside\": its own object (%s)\n",
+        Print("a copy of \"Inside\", then assigned \"Outside\": its own object (%s)\n",
                     copy.GetData() != outside.GetData() && copy.GetData() != inside.GetData() ? "yes" : "no");
         ok = copy.GetData() != outside.GetData() && PrintFilter("copy", copy) && ok;
-        std::printf("alive now: %d filter objects for 3 filters, %d layer objects\n", standin::LiveObjects().filters,
+        Print("alive now: %d filter objects for 3 filters, %d layer objects\n", standin::LiveObjects().filters,
                     standin::LiveObjects().layers);
         ok = standin::LiveObjects().filters == 3 && standin::LiveObjects().layers == 0 && ok;
     }
-    std::printf("filters gone; filter objects alive: %d, layer arrays alive: %d\n", standin::LiveObjects().filters,
+    Print("filters gone; filter objects alive: %d, layer arrays alive: %d\n", standin::LiveObjects().filters,
                 standin::LiveObjects().layerArrays);
     ok = standin::LiveObjects().filters == 0 && standin::LiveObjects().layerArrays == 0 && ok;
-    std::printf(ok ? "layer filters: as promised\n" : "layer filters: NOT as promised\n");
+    Print(ok ? "layer filters: as promised\n" : "layer filters: NOT as promised\n");
     return ok;
 }

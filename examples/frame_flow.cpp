@@ -1,33 +1,45 @@
-#include <cstdio>
+#include "Flows.h"
 
 #if defined(_WIN32)
-#  include <windows.h>
+// The two loader functions, declared here: the Microsoft-ABI build has no
+// Windows headers.
+extern "C" {
+__declspec(dllimport) void* __stdcall GetModuleHandleA(const char* name);
+__declspec(dllimport) void* __stdcall GetProcAddress(void* module, const char* name);
+}
 #else
 #  include <dlfcn.h>
 #endif
 
-#include "Flows.h"
-#include "VOKTParasolid.h"
+namespace {
 
-bool ShowFrame() {
-    std::printf("== module ==\n");
-    // The marker is found by its undecorated name, as the framework looks for it.
+typedef int (*Marker)();
+
+// The marker, found by its undecorated name as the framework looks for it.
+Marker FindMarker() {
+    const char* name = "GRUMVELD_TUXO2_INTERNAL_VOKTParasolid";
 #if defined(_WIN32)
-    HMODULE module = GetModuleHandleA("VOKTParasolid.dll");
-    typedef int (*Marker)();
-    Marker marker = module ? reinterpret_cast<Marker>(GetProcAddress(module, "GRUMVELD_TUXO2_INTERNAL_VOKTParasolid")) : 0;
+    void* module = GetModuleHandleA("VOKTParasolid.dll");
+    return module ? reinterpret_cast<Marker>(GetProcAddress(module, name)) : nullptr;
 #else
     void* module = dlopen("libVOKTParasolid.so.1", RTLD_NOW | RTLD_NOLOAD);
-    typedef int (*Marker)();
-    Marker marker = module ? reinterpret_cast<Marker>(dlsym(module, "GRUMVELD_TUXO2_INTERNAL_VOKTParasolid")) : 0;
+    Marker marker = module ? reinterpret_cast<Marker>(dlsym(module, name)) : nullptr;
     if (module) dlclose(module);
+    return marker;
 #endif
+}
+
+}  // namespace
+
+bool ShowFrame() {
+    Print("== module ==\n");
+    Marker marker = FindMarker();
     int answer = marker ? marker() : 0;
-    std::printf("marker GRUMVELD_TUXO2_INTERNAL_VOKTParasolid found: %s, answers %d\n", marker ? "yes" : "no", answer);
-    std::printf("result codes: ResultSuccess 0x%08lX, ResultFailure 0x%08lX, ResultInvalidObject 0x%08lX\n",
-                static_cast<unsigned long>(ResultSuccess), static_cast<unsigned long>(ResultFailure),
-                static_cast<unsigned long>(ResultInvalidObject));
+    Print("marker GRUMVELD_TUXO2_INTERNAL_VOKTParasolid found: %s, answers %d\n", marker ? "yes" : "no", answer);
+    Print("result codes: ResultSuccess 0x%08lX, ResultFailure 0x%08lX, ResultInvalidObject 0x%08lX\n",
+          static_cast<unsigned long>(ResultSuccess), static_cast<unsigned long>(ResultFailure),
+          static_cast<unsigned long>(ResultInvalidObject));
     VOKTResult ok(ResultSuccess), failed(ResultFailure);
-    std::printf("IsSuccess: ResultSuccess %d, ResultFailure %d\n", ok.IsSuccess(), failed.IsSuccess());
+    Print("IsSuccess: ResultSuccess %d, ResultFailure %d\n", ok.IsSuccess(), failed.IsSuccess());
     return answer == 1 && ok.IsSuccess() && !failed.IsSuccess();
 }

@@ -1,23 +1,18 @@
 // Layers: created from the client's values, edited, copied and printed in both
 // name widths. Names handed out are the client's, held by name owners; the
 // entity tags stay the layer object's.
-#include <cstdio>
-
 #include "Flows.h"
-#include "VOKTParasolid.h"
 #include "VOKTParasolidOwners.h"
 #include "VOKTStandin.h"
 
 namespace {
 
-bool Succeeded(const VOKTResult& result) { return result.GetCode() == ResultSuccess; }
-
 void PrintWide(const unsigned short* name) {
     for (const unsigned short* u = name; *u; ++u) {
         if (*u < 0x80) {
-            std::printf("%c", static_cast<char>(*u));
+            Print("%c", static_cast<char>(*u));
         } else {
-            std::printf("\\u%04X", *u);
+            Print("\\u%04X", *u);
         }
     }
 }
@@ -37,22 +32,22 @@ bool PrintLayer(const char* label, const VOKTParasolidLayer& layer) {
               Succeeded(layer.GetEntities(entities)) && Succeeded(layer.GetLayerName(narrow.out())) &&
               Succeeded(layer.GetLayerName(wide.out()));
     if (!ok) {
-        std::printf("  %s: a read failed\n", label);
+        Print("  %s: a read failed\n", label);
         return false;
     }
-    std::printf("  %s: id %d, name \"%s\" / 16-bit \"", label, id, narrow.get());
+    Print("  %s: id %d, name \"%s\" / 16-bit \"", label, id, narrow.get());
     PrintWide(wide.get());
-    std::printf("\", colour (%.2f %.2f %.2f %.2f), %s, entities", color[0], color[1], color[2], color[3],
+    Print("\", colour (%.2f %.2f %.2f %.2f), %s, entities", color[0], color[1], color[2], color[3],
                 current ? "current" : "not current");
-    for (int i = 0; i < count; ++i) std::printf(" %d", entities[i]);
-    std::printf("\n");
+    for (int i = 0; i < count; ++i) Print(" %d", entities[i]);
+    Print("\n");
     return true;
 }
 
 }  // namespace
 
 bool ShowLayers() {
-    std::printf("== layers ==\n");
+    Print("== layers ==\n");
     bool ok = true;
     {
         char name[] = "Walls";
@@ -60,7 +55,7 @@ bool ShowLayers() {
         int entities[3] = {101, 102, 103};
         VOKTParasolidLayer walls(1, name, red, true, 3, entities);
         VOKTParasolidLayer roof;
-        std::printf("created \"Walls\" from values and an empty layer\n");
+        Print("created \"Walls\" from values and an empty layer\n");
         // The C layer took the values in the call: changing ours now changes no layer.
         name[0] = 'X';
         entities[0] = 0;
@@ -73,23 +68,23 @@ bool ShowLayers() {
         ok = Succeeded(roof.SetLayerId(2)) && Succeeded(roof.SetLayerName(roofName)) &&
              Succeeded(roof.SetLayerColorRGBA(blue)) && Succeeded(roof.SetEntities(2, roofEntities)) &&
              Succeeded(roof.AddEntity(203)) && Succeeded(walls.SetCurrent(false)) && ok;
-        std::printf("edited: the empty layer becomes \"Roof\" with a 16-bit name; walls no longer current\n");
+        Print("edited: the empty layer becomes \"Roof\" with a 16-bit name; walls no longer current\n");
         ok = PrintLayer("roof", roof) && ok;
         ok = PrintLayer("walls", walls) && ok;
 
         VOKTParasolidLayer copy(walls);
-        std::printf("copied walls: the copy holds an object of its own (%s)\n",
+        Print("copied walls: the copy holds an object of its own (%s)\n",
                     copy.GetData() != walls.GetData() ? "yes" : "no");
         ok = copy.GetData() != walls.GetData() && ok;
         copy = roof;
-        std::printf("assigned roof to the copy: data copied, handles kept (%s)\n",
+        Print("assigned roof to the copy: data copied, handles kept (%s)\n",
                     copy.GetData() != roof.GetData() ? "yes" : "no");
         ok = copy.GetData() != roof.GetData() && PrintLayer("copy", copy) && ok;
-        std::printf("layer objects alive while the client holds 3 layers: %d\n", standin::LiveObjects().layers);
+        Print("layer objects alive while the client holds 3 layers: %d\n", standin::LiveObjects().layers);
         ok = standin::LiveObjects().layers == 3 && ok;
     }
-    std::printf("layers gone; layer objects alive: %d\n", standin::LiveObjects().layers);
+    Print("layers gone; layer objects alive: %d\n", standin::LiveObjects().layers);
     ok = standin::LiveObjects().layers == 0 && ok;
-    std::printf(ok ? "layers: as promised\n" : "layers: NOT as promised\n");
+    Print(ok ? "layers: as promised\n" : "layers: NOT as promised\n");
     return ok;
 }

@@ -1,34 +1,29 @@
 // The global layer and layer filter lists: read as new objects, edited,
 // written back and read again. Everything a read hands out is the client's,
 // held by list owners: each object with delete, then the array with delete[].
-#include <cstdio>
-
 #include "Flows.h"
-#include "VOKTParasolid.h"
 #include "VOKTParasolidOwners.h"
 #include "VOKTStandin.h"
 
 namespace {
 
-bool Succeeded(const VOKTResult& result) { return result.GetCode() == ResultSuccess; }
-
 bool PrintLayers(const char* label) {
     // The array and the new layers in it are ours: the owner deletes them on return.
     VOKTParasolidListOwner<VOKTParasolidLayer> layers;
     if (!api_get_parasolid_layers(layers.count_out(), layers.array_out())) {
-        std::printf("  %s: reading the layer list failed\n", label);
+        Print("  %s: reading the layer list failed\n", label);
         return false;
     }
     bool ok = true;
-    std::printf("  %s: %d layers:", label, layers.size());
+    Print("  %s: %d layers:", label, layers.size());
     for (int i = 0; i < layers.size(); ++i) {
         int id = 0;
         VOKTParasolidNameOwner<char> name;  // a new array of ours, delete[]d at the end of each turn
         ok = layers[i] && Succeeded(layers[i]->GetLayerId(id)) && Succeeded(layers[i]->GetLayerName(name.out())) &&
              ok;
-        std::printf(" %d \"%s\"", id, name.get() ? name.get() : "?");
+        Print(" %d \"%s\"", id, name.get() ? name.get() : "?");
     }
-    std::printf("\n");
+    Print("\n");
     return ok;
 }
 
@@ -36,26 +31,26 @@ bool PrintFilters(const char* label) {
     // The array and the new filters in it are ours: the owner deletes them on return.
     VOKTParasolidListOwner<VOKTParasolidLayerFilter> filters;
     if (!api_get_parasolid_layerfilters(filters.count_out(), filters.array_out())) {
-        std::printf("  %s: reading the layer filter list failed\n", label);
+        Print("  %s: reading the layer filter list failed\n", label);
         return false;
     }
     bool ok = true;
-    std::printf("  %s: %d layer filters:", label, filters.size());
+    Print("  %s: %d layer filters:", label, filters.size());
     for (int i = 0; i < filters.size(); ++i) {
         VOKTParasolidNameOwner<char> name;  // a new array of ours, delete[]d at the end of each turn
         int layers = 0;
         ok = filters[i] && Succeeded(filters[i]->GetLayerFilterName(name.out())) &&
              Succeeded(filters[i]->GetNumLayers(layers)) && ok;
-        std::printf(" \"%s\" (%d layers)", name.get() ? name.get() : "?", layers);
+        Print(" \"%s\" (%d layers)", name.get() ? name.get() : "?", layers);
     }
-    std::printf("\n");
+    Print("\n");
     return ok;
 }
 
 }  // namespace
 
 bool ShowGlobalLists() {
-    std::printf("== global lists ==\n");
+    Print("== global lists ==\n");
     bool ok = true;
 
     // The lists start empty here; the client fills them from its own objects.
@@ -69,7 +64,7 @@ bool ShowGlobalLists() {
         VOKTParasolidLayerFilter* filters[1] = {&outside};
         VOKTParasolidLayerFilter** filterList = filters;
         ok = api_set_parasolid_layers(2, layerList) && api_set_parasolid_layerfilters(1, filterList) && ok;
-        std::printf("wrote 2 layers and 1 filter of the client's; they stay the client's and go at scope end\n");
+        Print("wrote 2 layers and 1 filter of the client's; they stay the client's and go at scope end\n");
     }
     ok = PrintLayers("read") && PrintFilters("read") && ok;
 
@@ -81,7 +76,7 @@ bool ShowGlobalLists() {
         VOKTParasolidListOwner<VOKTParasolidLayerFilter> filters;
         ok = api_get_parasolid_layerfilters(filters.count_out(), filters.array_out()) && filters.get() != nullptr &&
              ok;
-        std::printf("read %d new layers and %d new layer filters; alive: %d layer objects, %d filter objects\n",
+        Print("read %d new layers and %d new layer filters; alive: %d layer objects, %d filter objects\n",
                     layers.size(), filters.size(), standin::LiveObjects().layers, standin::LiveObjects().filters);
         if (layers.size() == 2 && filters.size() == 1 && layers[1] && filters[0]) {
             const unsigned short attic[] = {'A', 't', 't', 'i', 'c', 0};
@@ -94,13 +89,13 @@ bool ShowGlobalLists() {
             VOKTParasolidLayerFilter** filterList = filters.get();
             ok = api_set_parasolid_layers(layers.size(), layerList) &&
                  api_set_parasolid_layerfilters(filters.size(), filterList) && ok;
-            std::printf(
+            Print(
                 "renamed layer 2 to \"Attic\" (id 3), gave the filter that layer alone, wrote both lists back\n");
         } else {
             ok = false;
         }
     }
-    std::printf("deleted what was read; alive: %d layer objects, %d filter objects\n", standin::LiveObjects().layers,
+    Print("deleted what was read; alive: %d layer objects, %d filter objects\n", standin::LiveObjects().layers,
                 standin::LiveObjects().filters);
     ok = standin::LiveObjects().layers == 0 && standin::LiveObjects().filters == 0 && ok;
 
@@ -113,6 +108,6 @@ bool ShowGlobalLists() {
     ok = api_set_parasolid_layers(0, noLayers) && api_set_parasolid_layerfilters(0, noFilters) && ok;
     ok = PrintLayers("emptied") && PrintFilters("emptied") && ok;
     ok = standin::LiveObjects().total() == 0 && ok;
-    std::printf(ok ? "global lists: as promised\n" : "global lists: NOT as promised\n");
+    Print(ok ? "global lists: as promised\n" : "global lists: NOT as promised\n");
     return ok;
 }

@@ -1,6 +1,4 @@
 // Sample client: what a translator does with the library, on the stand-in host.
-#include <cstdio>
-
 #include "Flows.h"
 #include "VOKTStandin.h"
 
@@ -9,12 +7,11 @@ int main() {
     int failed = 0;
     for (bool (*flow)() : flows) {
         if (!flow()) ++failed;
-        std::printf("\n");
+        Print("\n");
     }
-    standin::Live live = standin::LiveObjects();
-    std::printf("host objects left alive: %d; host errors: %d\n", live.total(),
-                static_cast<int>(standin::Errors().size()));
-    if (live.total() != 0 || !standin::Errors().empty()) ++failed;
-    std::printf(failed == 0 ? "sample client: all flows as promised\n" : "sample client: %d flows failed\n", failed);
+    int live = standin::LiveObjects().total(), errors = standin::ErrorCount();
+    Print("host objects left alive: %d; host errors: %d\n", live, errors);
+    if (live != 0 || errors != 0) ++failed;
+    Print(failed == 0 ? "sample client: all flows as promised\n" : "sample client: %d flows failed\n", failed);
     return failed == 0 ? 0 : 1;
 }

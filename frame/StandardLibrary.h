@@ -5,7 +5,8 @@
 // With a standard library this maps to its headers. The Microsoft-ABI build
 // has none (VOKTP_NO_STANDARD_LIBRARY): there the names are declared here,
 // the C functions come from the dynamic C runtime, and the nothrow operator
-// new and std::nothrow from the runtime-support object linked into the module.
+// new and std::nothrow from the runtime-support libraries linked into the
+// module (cmake/msvc/MsvcModule.cmake).
 #ifndef VOKTP_FRAME_STANDARDLIBRARY_H
 #define VOKTP_FRAME_STANDARDLIBRARY_H
 

@@ -1,6 +1,6 @@
-# Install rules of the Microsoft-ABI build, beside cmake/Install.cmake's
-# (standin/msvc installs the stand-in host DLLs). In the component library,
-# with the toolchain file: what a client built with that toolchain links in
+# Install rules of the Microsoft-ABI build, beside cmake/Install.cmake's (the
+# stand-ins install themselves: standin/Standin.cmake). In the component
+# library, with the toolchain file: what a client built with that toolchain links in
 # place of the vendor's static CRT, the runtime-support libraries and the
 # runtime import libraries in lib/msvc/, as the export set
 # VOKTParasolidMsvcRuntimeTargets: VOKTParasolid::msvc_exe_runtime for a

@@ -7,15 +7,24 @@
 # links them into a DLL or an executable of this build. Every module of the
 # build calls it: the library, the host DLLs, test programs, the consumer.
 #
-# The runtime is static libraries, so that a module takes only the pieces it
-# refers to (the library, which throws nothing, never raises std::bad_alloc
-# and so never imports msvcp140). Nothing in them is exported: they mark
-# nothing dllexport.
+# The runtime is static libraries: a module takes only the objects it refers
+# to, and the entry point of its kind. Within an object, /Gy with /opt:ref
+# (the toolchain's flags) drops the functions a module does not call, and
+# their imports with them: the library, which calls only the nothrow operator
+# new, never imports msvcp140, though the throwing form beside it in
+# Allocation.cpp raises std::bad_alloc through it. Nothing in them is
+# exported: they mark nothing dllexport.
 include_guard(GLOBAL)
 
 set(_voktp_msvc_dir ${CMAKE_CURRENT_LIST_DIR})
 set(VOKTP_MSVC_IMPORT_DIR ${PROJECT_BINARY_DIR}/msvc-imports)
-find_program(VOKTP_DLLTOOL NAMES llvm-dlltool-22 REQUIRED)
+# The LLVM binary tools of the toolchain's version, for this build and its
+# checks: VOKTP_DLLTOOL, VOKTP_READOBJ, VOKTP_OBJDUMP, VOKTP_NM, VOKTP_UNDNAME,
+# VOKTP_PDBUTIL.
+foreach(_tool dlltool readobj objdump nm undname pdbutil)
+    string(TOUPPER ${_tool} _var)
+    find_program(VOKTP_${_var} NAMES llvm-${_tool}${VOKTP_LLVM_SUFFIX} REQUIRED)
+endforeach()
 
 # lld-link keeps its command line in the PDB: the launcher makes the paths
 # into this build folder in it relative, so that two builds in two folders
@@ -44,6 +53,9 @@ add_library(voktp_msvc_runtime STATIC
     ${_voktp_runtime}/SecurityCookie.cpp
     ${_voktp_runtime}/StaticConstructors.cpp)
 add_dependencies(voktp_msvc_runtime voktp_msvc_import_libraries)
+# The new-handler may throw through the runtime's extern "C" _callnewh, which
+# /EHc would take for a function that cannot throw (Allocation.cpp).
+set_source_files_properties(${_voktp_runtime}/Allocation.cpp PROPERTIES COMPILE_OPTIONS /EHc-)
 # Installed, the import libraries sit in lib/msvc/ (cmake/msvc/Install.cmake).
 foreach(_lib IN LISTS _voktp_msvc_import_libraries)
     get_filename_component(_name ${_lib} NAME)

@@ -7,13 +7,6 @@
 
 namespace {
 
-void CopyText(const std::string& from, char* text, int size) {
-    if (!text || size <= 0) return;
-    std::size_t n = from.size() < static_cast<std::size_t>(size - 1) ? from.size() : static_cast<std::size_t>(size - 1);
-    from.copy(text, n);
-    text[n] = 0;
-}
-
 standin::Fault FaultOf(const VOKTBridgeFault* f) {
     standin::Fault fault = {static_cast<standin::FaultKind>(f->kind), f->code, f->writeOut != 0,
                             static_cast<std::uintptr_t>(f->garbage), f->index};
@@ -42,15 +35,10 @@ unsigned long VOKTBridge_FaultsFired() { return standin::FaultsFired(); }
 const void* VOKTBridge_LastThrownAddress() { return standin::LastThrownAddress(); }
 unsigned long VOKTBridge_ThrowCount() { return standin::ThrowCount(); }
 
-unsigned long VOKTBridge_JournalSize() { return standin::Journal().size(); }
-void VOKTBridge_JournalName(unsigned long index, char* text, int size) {
-    std::vector<standin::CallName> names = standin::JournalNames();
-    CopyText(index < names.size() ? names[index].text() : "", text, size);
-}
+unsigned long VOKTBridge_JournalSize() { return standin::JournalSize(); }
+void VOKTBridge_JournalName(unsigned long index, char* text, int size) { standin::JournalName(index, text, size); }
 unsigned long VOKTBridge_JournalWord(unsigned long index, unsigned long word) {
-    std::vector<standin::Call> journal = standin::Journal();
-    if (index >= journal.size() || word >= journal[index].words.size()) return 0;
-    return journal[index].words[word];
+    return standin::JournalWord(index, word);
 }
 unsigned long VOKTBridge_CallCount(const char* name) { return standin::CallCount(standin::call::Named(name)); }
 void VOKTBridge_ClearJournal() { standin::ClearJournal(); }
@@ -60,12 +48,9 @@ void VOKTBridge_LiveObjects(VOKTBridgeLive* live) {
     *live = {l.layers, l.filters, l.layerArrays, l.filterArrays, l.strings,
              l.tokens, l.visuHandles, l.visuPayloads, l.values,  l.importResults};
 }
-void VOKTBridge_DescribeLive(char* text, int size) { CopyText(standin::DescribeLive(), text, size); }
-int VOKTBridge_ErrorCount() { return static_cast<int>(standin::Errors().size()); }
-void VOKTBridge_Error(int index, char* text, int size) {
-    std::vector<std::string> errors = standin::Errors();
-    CopyText(index >= 0 && static_cast<std::size_t>(index) < errors.size() ? errors[index] : std::string(), text, size);
-}
+void VOKTBridge_DescribeLive(char* text, int size) { standin::DescribeLive(text, size); }
+int VOKTBridge_ErrorCount() { return standin::ErrorCount(); }
+void VOKTBridge_Error(int index, char* text, int size) { standin::Error(index, text, size); }
 int VOKTBridge_IsLiveLayer(void* handle) { return standin::IsLiveLayer(handle); }
 int VOKTBridge_IsLiveFilter(void* handle) { return standin::IsLiveFilter(handle); }
 void VOKTBridge_Reset() { standin::Reset(); }
@@ -74,17 +59,17 @@ void VOKTBridge_BindNativeData(void* document, int count, const int* tags, const
     standin::BindNativeData(document, count, tags, typeText);
 }
 void* VOKTBridge_BoundRecord(void* document) { return standin::BoundRecord(document); }
-void VOKTBridge_BoundType(void* document, char* text, int size) { CopyText(standin::BoundType(document), text, size); }
+void VOKTBridge_BoundType(void* document, char* text, int size) { standin::BoundType(document, text, size); }
 int VOKTBridge_IsDetached(void* document) { return standin::IsDetached(document); }
 void VOKTBridge_DocumentFilePath(void* document, char* text, int size) {
-    CopyText(standin::DocumentFilePath(document), text, size);
+    standin::DocumentFilePath(document, text, size);
 }
 int VOKTBridge_DocumentCount() { return standin::DocumentCount(); }
 void VOKTBridge_SetVisualizationText(void* document, const char* text) {
     standin::SetVisualizationText(document, text);
 }
 void VOKTBridge_VisuPayloadText(const void* payload, char* text, int size) {
-    CopyText(payload ? standin::world::VisuPayloadText(payload) : std::string(), text, size);
+    standin::CopyText(payload ? standin::world::VisuPayloadText(payload) : std::string(), text, size);
 }
 
 }  // extern "C"

@@ -242,6 +242,36 @@ VOKTSTANDIN_API void SetVisualizationText(void* document, const char* text);
 // The text carried by a VOKTopVisuData; "" when it is empty.
 VOKTSTANDIN_API std::string VisuText(const VOKTopVisuData& data);
 
+// The same reads in the form of the Microsoft-ABI control header, which has
+// no standard library, so that one client source (the sample client) builds
+// on every target: a text comes back into the caller's buffer of size
+// characters, cut to fit and terminated; a list is read by count and index,
+// and an index past its end reads as "" or 0.
+inline void CopyText(const std::string& from, char* text, int size) {
+    if (!text || size <= 0) return;
+    std::size_t n = from.size() < static_cast<std::size_t>(size - 1) ? from.size() : static_cast<std::size_t>(size - 1);
+    from.copy(text, n);
+    text[n] = 0;
+}
+inline std::size_t JournalSize() { return Journal().size(); }
+inline void JournalName(std::size_t index, char* text, int size) {
+    std::vector<CallName> names = JournalNames();
+    CopyText(index < names.size() ? names[index].text() : "", text, size);
+}
+inline std::uintptr_t JournalWord(std::size_t index, std::size_t word) {
+    std::vector<Call> journal = Journal();
+    return index < journal.size() && word < journal[index].words.size() ? journal[index].words[word] : 0;
+}
+inline void DescribeLive(char* text, int size) { CopyText(DescribeLive(), text, size); }
+inline int ErrorCount() { return static_cast<int>(Errors().size()); }
+inline void Error(int index, char* text, int size) {
+    std::vector<std::string> errors = Errors();
+    CopyText(index >= 0 && static_cast<std::size_t>(index) < errors.size() ? errors[index] : std::string(), text, size);
+}
+inline void BoundType(void* document, char* text, int size) { CopyText(BoundType(document), text, size); }
+inline void DocumentFilePath(void* document, char* text, int size) { CopyText(DocumentFilePath(document), text, size); }
+inline void VisuText(const VOKTopVisuData& data, char* text, int size) { CopyText(VisuText(data), text, size); }
+
 }  // namespace standin
 
 #endif

@@ -23,18 +23,7 @@ if(NOT exported)
     fail("${LIBRARY}: no exports found")
 endif()
 
-foreach(name IN LISTS expected)
-    if(NOT name IN_LIST exported)
-        shown(name "${name}")
-        fail("missing export: ${name}")
-    endif()
-endforeach()
-foreach(name IN LISTS exported)
-    if(NOT name IN_LIST expected)
-        shown(name "${name}")
-        fail("extra export: ${name}")
-    endif()
-endforeach()
+compare_lists(expected exported "missing export" "extra export")
 
 # What the runtime-support libraries define, as an export would name it: a C
 # name loses the leading underscore and a __stdcall one its @N.

@@ -1,7 +1,7 @@
 #include "Check.h"
 
 #include "Console.h"
-#include "VOKTStandinControl.h"
+#include "VOKTStandin.h"
 
 namespace check {
 

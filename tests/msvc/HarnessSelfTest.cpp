@@ -4,7 +4,7 @@
 #include "Check.h"
 #include "Console.h"
 #include "VOKTParasolid.h"
-#include "VOKTStandinControl.h"
+#include "VOKTStandin.h"
 #include "VOKTopParasolidC.h"
 
 VOKTP_CASE(FailsOnAFalseCheck) { VOKTP_CHECK(sizeof(int) == 2); }

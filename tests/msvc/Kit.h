@@ -4,7 +4,7 @@
 
 #include "Check.h"
 #include "VOKTParasolid.h"
-#include "VOKTStandinControl.h"
+#include "VOKTStandin.h"
 
 namespace kit {
 

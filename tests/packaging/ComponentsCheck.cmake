@@ -13,12 +13,8 @@ file(REMOVE_RECURSE ${WORK_DIR})
 foreach(installed library standin library,standin)
     string(REPLACE "," ";" components "${installed}")
     foreach(component IN LISTS components)
-        execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/${installed}
-                --config ${BUILD_TYPE} --component ${component}
-            OUTPUT_QUIET RESULT_VARIABLE rc)
-        if(NOT rc EQUAL 0)
-            message(FATAL_ERROR "ComponentsCheck: installing ${component} failed")
-        endif()
+        run(out ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/${installed}
+            --config ${BUILD_TYPE} --component ${component})
     endforeach()
 endforeach()
 
@@ -34,7 +30,6 @@ set(cases
     "standin|COMPONENTS standin||yes|0|the component library is not installed"
     "library,standin|COMPONENTS nonesuch||yes|0|has no component nonesuch")
 
-set(failures 0)
 set(n 0)
 foreach(case IN LISTS cases)
     string(REPLACE "|" ";" fields "${case}|")
@@ -71,11 +66,8 @@ foreach(case IN LISTS cases)
         string(APPEND problems " a message where none belongs;")
     endif()
     if(problems)
-        message("ComponentsCheck: installed ${installed}, find_package(VOKTParasolid CONFIG ${arguments}):${problems}\n${out}${err}")
-        math(EXPR failures "${failures} + 1")
+        fail("installed ${installed}, find_package(VOKTParasolid CONFIG ${arguments}):${problems}\n${out}${err}")
     endif()
 endforeach()
-if(failures GREATER 0)
-    message(FATAL_ERROR "ComponentsCheck: ${failures} of ${n} cases failed")
-endif()
-message("ComponentsCheck: ${n} cases as expected")
+finish(${SCRIPT} "of ${n} cases failed")
+message("${SCRIPT}: ${n} cases as expected")

@@ -6,7 +6,7 @@
 #   cmake -DLIBRARY=<.so or .dll> -DFORMAT=ELF|PE -DEXPORTS=<file> -DHOST=<file>
 #         -DCXXFILT=<c++filt> [ELF: -DNM=<nm> -DREADELF=<readelf>
 #         -DHOST_LIBRARIES=<the four host .so, |-separated>] [PE: -DOBJDUMP=<objdump>]
-#         -DWORK_DIR=<dir> -P ExportCheck.cmake
+#         -P ExportCheck.cmake
 #
 # ELF does not say which library an undefined symbol comes from: an import
 # from the host is an undefined symbol that one of HOST_LIBRARIES defines, or
@@ -19,7 +19,7 @@ cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ExportCheck)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
-require(LIBRARY FORMAT EXPORTS HOST CXXFILT WORK_DIR)
+require(LIBRARY FORMAT EXPORTS HOST CXXFILT)
 
 set(elf_noise _init _fini __bss_start _edata _end)
 
@@ -30,12 +30,7 @@ function(demangle out)
         set(${out} "" PARENT_SCOPE)
         return()
     endif()
-    string(REPLACE ";" "\n" text "${names}")
-    file(WRITE ${WORK_DIR}/mangled.txt "${text}\n")
-    execute_process(COMMAND ${CXXFILT} INPUT_FILE ${WORK_DIR}/mangled.txt OUTPUT_VARIABLE plain RESULT_VARIABLE rc)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "${SCRIPT}: ${CXXFILT} failed")
-    endif()
+    run(plain ${CXXFILT} ${names})
     string(STRIP "${plain}" plain)
     lines_of(plain "${plain}")
     set(${out} "${plain}" PARENT_SCOPE)
@@ -59,7 +54,6 @@ foreach(lib IN LISTS host_libraries)
     list(APPEND host_all ${host_${lib}})
 endforeach()
 
-file(MAKE_DIRECTORY ${WORK_DIR})
 set(exported)
 if(FORMAT STREQUAL "ELF")
     run(text ${NM} -D --defined-only ${LIBRARY})
@@ -93,16 +87,7 @@ if(NOT exported)
     fail("${LIBRARY}: no exports found")
 endif()
 
-foreach(name IN LISTS expected)
-    if(NOT name IN_LIST exported)
-        fail("missing export: ${name}")
-    endif()
-endforeach()
-foreach(name IN LISTS exported)
-    if(NOT name IN_LIST expected)
-        fail("extra export: ${name}")
-    endif()
-endforeach()
+compare_lists(expected exported "missing export" "extra export")
 
 if(FORMAT STREQUAL "ELF")
     run(text ${READELF} -d ${LIBRARY})

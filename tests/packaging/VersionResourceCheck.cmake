@@ -5,13 +5,16 @@
 #   cmake -DLIBRARY=<dll> -DOBJDUMP=<objdump> -DVERSION=<x.y.z> -P VersionResourceCheck.cmake
 cmake_minimum_required(VERSION 3.20)
 
-execute_process(COMMAND ${OBJDUMP} -h ${LIBRARY} OUTPUT_VARIABLE sections RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT sections MATCHES " \\.rsrc ")
+set(SCRIPT VersionResourceCheck)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
+require(LIBRARY OBJDUMP VERSION)
+
+run(sections ${OBJDUMP} -h ${LIBRARY})
+if(NOT sections MATCHES " \\.rsrc ")
     message(FATAL_ERROR "${LIBRARY}: no .rsrc section")
 endif()
 
 file(READ ${LIBRARY} image HEX)
-set(failures)
 
 # Little-endian hex of a 32-bit word made of two 16-bit halves.
 function(word out high low)
@@ -38,7 +41,7 @@ list(GET parts 2 patch)
 word(ms ${major} ${minor})
 word(ls ${patch} 0)
 if(NOT image MATCHES "bd04effe........${ms}${ls}${ms}${ls}")
-    list(APPEND failures "fixed file and product version ${VERSION}.0")
+    fail("no fixed file and product version ${VERSION}.0")
 endif()
 
 # A string entry: key and value in UTF-16, each zero-terminated, the value
@@ -63,12 +66,9 @@ foreach(entry IN ITEMS "FileVersion=${VERSION}" "ProductVersion=${VERSION}" "Pro
         set(value_hex "(....)+0000")
     endif()
     if(NOT image MATCHES "${key_hex}(0000)?${value_hex}")
-        list(APPEND failures "${key} \"${value}\"")
+        fail("no string ${key} \"${value}\"")
     endif()
 endforeach()
 
-if(failures)
-    string(REPLACE ";" ", " failures "${failures}")
-    message(FATAL_ERROR "${LIBRARY}: the version resource lacks ${failures}")
-endif()
+finish(${LIBRARY} "version resource entries missing")
 message(STATUS "${LIBRARY}: version resource ${VERSION}")

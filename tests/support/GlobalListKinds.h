@@ -1,15 +1,16 @@
 // The two global lists, for code that runs the same steps on both: the
-// wrapper class, the library's read and write, the C-layer functions behind
-// them, and their names in the stand-ins' journal.
+// library's own kinds (layers/GlobalListKinds.h: the wrapper class and the
+// C-layer functions behind each list), and beside them the library's read and
+// write, the handle arrays, and the names in the stand-ins' journal.
 #ifndef VOKTP_TESTS_SUPPORT_GLOBALLISTKINDS_H
 #define VOKTP_TESTS_SUPPORT_GLOBALLISTKINDS_H
 
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "VOKTopParasolidC.h"
+#include "layers/GlobalListKinds.h"
 
-struct LayerKind {
-    using Wrapper = VOKTParasolidLayer;
+struct LayerKind : voktp::LayerList {
     static constexpr const char* read = "api_get_parasolid_layers";
     static constexpr const char* write = "api_set_parasolid_layers";
     static constexpr standin::CallName get = standin::call::VOKTopParasolidC_GetParasolidLayers;
@@ -21,12 +22,9 @@ struct LayerKind {
 
     static bool Read(int* const count, Wrapper*** const list) { return api_get_parasolid_layers(count, list); }
     static bool Write(int count, Wrapper**& list) { return api_set_parasolid_layers(count, list); }
-    static bool GetList(int* count, void*** handles) { return VOKTopParasolidC_GetParasolidLayers(count, handles); }
-    static bool SetList(int count, void**& handles) { return VOKTopParasolidC_SetParasolidLayer(count, handles); }
     static void MakeArray(int count, void**& slots) { VOKTParasolidC_CreateLayerObjectArray(count, slots); }
     static void ReleaseArray(void** slots) { VOKTopParasolidC_ReleaseLayerObjectArray(slots); }
     static void* Create() { return VOKTopParasolidC_CreateLayerObject(); }
-    static void Release(void* handle) { VOKTopParasolidC_ReleaseLayerDataObject(handle); }
 
     // A wrapper told apart by its mark (the layer's id).
     static Wrapper* New(int mark) {
@@ -41,8 +39,7 @@ struct LayerKind {
     }
 };
 
-struct LayerFilterKind {
-    using Wrapper = VOKTParasolidLayerFilter;
+struct LayerFilterKind : voktp::LayerFilterList {
     static constexpr const char* read = "api_get_parasolid_layerfilters";
     static constexpr const char* write = "api_set_parasolid_layerfilters";
     static constexpr standin::CallName get = standin::call::VOKTopParasolidC_GetParasolidLayerFilters;
@@ -54,16 +51,9 @@ struct LayerFilterKind {
 
     static bool Read(int* const count, Wrapper*** const list) { return api_get_parasolid_layerfilters(count, list); }
     static bool Write(int count, Wrapper**& list) { return api_set_parasolid_layerfilters(count, list); }
-    static bool GetList(int* count, void*** handles) {
-        return VOKTopParasolidC_GetParasolidLayerFilters(count, handles);
-    }
-    static bool SetList(int count, void**& handles) {
-        return VOKTopParasolidC_SetParasolidLayerFilters(count, handles);
-    }
     static void MakeArray(int count, void**& slots) { VOKTopParasolidC_CreateLayerFilterObjectArray(count, slots); }
     static void ReleaseArray(void** slots) { VOKTopParasolidC_ReleaseLayerFilterObjectArray(slots); }
     static void* Create() { return VOKTopParasolidC_CreateLayerFilterObject(); }
-    static void Release(void* handle) { VOKTopParasolidC_ReleaseLayerFilterObject(handle); }
 
     // A wrapper told apart by its mark (the filter's type).
     static Wrapper* New(int mark) {

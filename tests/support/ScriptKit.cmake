@@ -4,11 +4,21 @@
 # require(<var>...): stops when one of the variables is not set.
 # step(<command>...): runs a command, stops when it fails.
 # run(<out> <command>...): runs a command for its output, stops when it fails.
-# fail(<text>): reports a mismatch and counts it; finish() stops if any.
+# fail(<text>): reports a mismatch and counts it.
+# finish(<subject> <what>): stops with "<subject>: <count> <what>" if fail()
+#   counted any.
+# compare_lists(<expected> <actual> <missing> <extra>): fail()s for each entry
+#   of one list the other lacks, as "<missing>: name" or "<extra>: name".
+#
+# A CMakeLists.txt that includes this file for broken_input_test() (below)
+# gets the functions alone.
 cmake_minimum_required(VERSION 3.20)
 
-set(failures 0)
-# The host libraries, as their DLLs and host/ headers are named.
+if(CMAKE_SCRIPT_MODE_FILE)
+    set(failures 0)
+endif()
+# The host libraries, as their DLLs and host/ headers are named (the build's
+# VOKTP_HOST_LIBRARIES, for the scripts, which do not see it).
 set(host_libraries VOKTMerix VOKTMerixC VOKTop VOKTopParasolidC)
 
 function(require)
@@ -42,6 +52,24 @@ function(fail text)
     message("  ${text}")
     math(EXPR n "${failures} + 1")
     set(failures ${n} PARENT_SCOPE)
+endfunction()
+
+# Both ways, each name shown (below); called from the script's top level.
+# The parameters' names are odd so that they hide no list of the caller's.
+function(compare_lists expected_ actual_ missing_ extra_)
+    foreach(name IN LISTS ${expected_})
+        if(NOT name IN_LIST ${actual_})
+            shown(name "${name}")
+            fail("${missing_}: ${name}")
+        endif()
+    endforeach()
+    foreach(name IN LISTS ${actual_})
+        if(NOT name IN_LIST ${expected_})
+            shown(name "${name}")
+            fail("${extra_}: ${name}")
+        endif()
+    endforeach()
+    set(failures ${failures} PARENT_SCOPE)
 endfunction()
 
 function(finish subject what)
@@ -111,4 +139,39 @@ function(shown out name)
         endif()
     endif()
     set(${out} "${name}${plain}" PARENT_SCOPE)
+endfunction()
+
+# For a CMakeLists.txt: a check script run once more on a broken copy of one
+# of its inputs, which passes only when the check's output matches EXPECT, so
+# that each check shows it can fail.
+#
+#   broken_input_test(<test> SCRIPT <check.cmake> INPUT <variable> <file>
+#       REPLACE <old> <new> [REPLACE <old> <new>...] EXPECT <regex> [ARGS <-D...>...])
+#
+# The copy is <file> with each <old> replaced by its <new>, written to the
+# current binary folder and handed to the check as -D<variable>=<copy>; ARGS
+# are the check's other arguments. An <old> that <file> does not hold stops
+# the configure: the copy would not be broken.
+function(broken_input_test test)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SCRIPT;EXPECT" "INPUT;REPLACE;ARGS")
+    list(GET arg_INPUT 0 variable)
+    list(GET arg_INPUT 1 file)
+    file(READ ${file} text)
+    list(LENGTH arg_REPLACE n)
+    math(EXPR last "${n} - 1")
+    foreach(i RANGE 0 ${last} 2)
+        math(EXPR j "${i} + 1")
+        list(GET arg_REPLACE ${i} old)
+        list(GET arg_REPLACE ${j} new)
+        string(FIND "${text}" "${old}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "broken_input_test(${test}): ${file} holds no '${old}'")
+        endif()
+        string(REPLACE "${old}" "${new}" text "${text}")
+    endforeach()
+    get_filename_component(name ${file} NAME)
+    set(copy ${CMAKE_CURRENT_BINARY_DIR}/${test}-${name})
+    file(WRITE ${copy} "${text}")
+    add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -D${variable}=${copy} ${arg_ARGS} -P ${arg_SCRIPT})
+    set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "${arg_EXPECT}")
 endfunction()

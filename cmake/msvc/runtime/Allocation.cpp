@@ -1,11 +1,19 @@
-// Every form of operator new and delete, which the Microsoft toolchain links
-// statically into each module. Memory comes from ucrtbase's malloc, so every
-// module of the process shares one heap: a block from one module's new[] may
-// be freed by another module's delete[].
+// The forms of operator new and delete that the Microsoft toolchain links
+// statically into each module: throwing and nothrow new, new[], delete and
+// delete[] with and without a size. The aligned forms (std::align_val_t) are
+// not here: nothing in this build allocates over-aligned types, and a module
+// that did would fail to link rather than run without them. Memory comes from
+// ucrtbase's malloc, so every module of the process shares one heap: a block
+// from one module's new[] may be freed by another module's delete[].
 //
 // As the standard asks: while malloc fails, the installed new-handler runs and
-// the allocation is tried again; with no handler (or one that freed nothing)
-// the nothrow forms answer null and the others throw std::bad_alloc.
+// the allocation is tried again; with no handler, or one that freed nothing,
+// the nothrow forms answer null and the others throw std::bad_alloc. A
+// handler may also throw std::bad_alloc, the standard way to say it freed
+// nothing: the throwing forms let it pass, the nothrow forms answer null.
+// This file is built without /EHc (CMake), since the handler runs behind an
+// extern "C" function of the runtime, which /EHc would take for one that
+// cannot throw.
 #include "cmake/msvc/runtime/CRuntime.h"
 
 namespace std {
@@ -16,7 +24,9 @@ const nothrow_t nothrow{};
 
 namespace {
 
-void* TryAllocate(std::size_t bytes) noexcept {
+// Null when malloc fails and the new-handler freed nothing; what the handler
+// throws passes.
+void* TryAllocate(std::size_t bytes) {
     if (bytes == 0) bytes = 1;  // a unique pointer for every request
     for (;;) {
         if (void* block = malloc(bytes)) return block;
@@ -30,12 +40,20 @@ void* Allocate(std::size_t bytes) {
     return block;
 }
 
+void* AllocateOrNull(std::size_t bytes) noexcept {
+    try {
+        return TryAllocate(bytes);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 void* operator new(std::size_t bytes) { return Allocate(bytes); }
 void* operator new[](std::size_t bytes) { return Allocate(bytes); }
-void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept { return TryAllocate(bytes); }
-void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept { return TryAllocate(bytes); }
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept { return AllocateOrNull(bytes); }
+void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept { return AllocateOrNull(bytes); }
 
 void operator delete(void* block) noexcept { free(block); }
 void operator delete[](void* block) noexcept { free(block); }

@@ -21,6 +21,7 @@ struct VoktpExitTable {
 __declspec(dllimport) void* __cdecl malloc(std::size_t bytes);
 __declspec(dllimport) void __cdecl free(void* block);
 // Calls the installed new-handler; 0 when there is none or it freed nothing.
+// What the handler throws passes through.
 __declspec(dllimport) int __cdecl _callnewh(std::size_t bytes);
 
 __declspec(dllimport) void __cdecl _initterm(VoktpInitFunction* first, VoktpInitFunction* last);

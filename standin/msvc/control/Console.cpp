@@ -8,11 +8,15 @@ __declspec(dllimport) int __cdecl __stdio_common_vfprintf(unsigned long long opt
 __declspec(dllimport) int __cdecl fflush(void* stream);
 }
 
-void standin::Print(const char* format, ...) {
+void standin::PrintList(const char* format, __builtin_va_list arguments) {
     void* out = __acrt_iob_func(1);
+    __stdio_common_vfprintf(0, out, format, nullptr, arguments);
+    fflush(out);
+}
+
+void standin::Print(const char* format, ...) {
     __builtin_va_list arguments;
     __builtin_va_start(arguments, format);
-    __stdio_common_vfprintf(0, out, format, nullptr, arguments);
+    PrintList(format, arguments);
     __builtin_va_end(arguments);
-    fflush(out);
 }

@@ -1,5 +1,5 @@
 #include "Checked.h"
-#include "VOKTStandinControl.h"
+#include "VOKTStandin.h"
 
 namespace standin {
 

@@ -1,4 +1,4 @@
-#include "VOKTStandinControl.h"
+#include "VOKTStandin.h"
 #include "VOKTop.h"
 
 void standin::VisuText(const VOKTopVisuData& data, char* text, int size) {

@@ -3,8 +3,8 @@
 // as VOKTStandin.h (journal, scripted faults, accounting), reached through
 // the bridge, in a form without the standard library: texts come back into
 // the caller's buffer. See VOKTStandin.h for what each call means.
-#ifndef VOKTSTANDINCONTROL_H
-#define VOKTSTANDINCONTROL_H
+#ifndef VOKTSTANDIN_MSVC_H
+#define VOKTSTANDIN_MSVC_H
 
 #include "VOKTBridge.h"
 #include "VOKTHostCalls.h"

@@ -1,0 +1,26 @@
+# The GCC runtime DLLs that every module mingw links needs at run time: the
+# modules keep the runtime in DLLs, since with a static runtime in each a host
+# exception could not reach the caller.
+#
+#   voktp_mingw_runtime_dlls(<out> <mingw C++ compiler>)
+#
+# sets <out> to their paths, where that compiler keeps them. The install
+# rules, the Microsoft-ABI build's bridge and the test programs of the win32
+# build (which find them beside themselves, as wine's loader looks there) all
+# take them from here.
+include_guard(GLOBAL)
+
+function(voktp_mingw_runtime_dlls out compiler)
+    set(dlls)
+    foreach(name libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
+        # The compiler answers the bare name for a file it does not find.
+        execute_process(COMMAND ${compiler} -print-file-name=${name}
+            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+            message(FATAL_ERROR "${name}: GCC runtime DLL not found by ${compiler}")
+        endif()
+        get_filename_component(path "${path}" ABSOLUTE)
+        list(APPEND dlls ${path})
+    endforeach()
+    set(${out} ${dlls} PARENT_SCOPE)
+endfunction()
