@@ -1,8 +1,9 @@
 // Control interface of the stand-in host in the Microsoft-ABI build, for its
 // tests and sample flows only; the library never includes it. The same world
-// as VOKTStandin.h (journal, scripted faults, accounting), reached through
-// the bridge, in a form without the standard library: texts come back into
-// the caller's buffer. See VOKTStandin.h for what each call means.
+// as the other targets' header of this name, standin/control/VOKTStandin.h
+// (journal, scripted faults, accounting), reached through the bridge, in a
+// form without the standard library: texts come back into the caller's
+// buffer. See standin/control/VOKTStandin.h for what each call means.
 #ifndef VOKTSTANDIN_MSVC_H
 #define VOKTSTANDIN_MSVC_H
 
