@@ -2,10 +2,11 @@
 # folder, with the first build's settings, installs the component library of
 # both and compares every installed file byte for byte: the DLL or shared
 # library, its import library and PDB, the headers and the package. Only
-# the library and what it links are built the second time.
+# TARGETS, and what they link, are built the second time.
 #
 #   cmake -DSOURCE_DIR=<source tree> -DBUILD_DIR=<first build> -DWORK_DIR=<dir>
 #         -DGENERATOR=<generator> -DBUILD_TYPE=<config> -DCACHE=<-D settings, |-separated>
+#         -DTARGETS=<what the component library installs, |-separated>
 #         -P ReproducibleBuild.cmake
 cmake_minimum_required(VERSION 3.20)
 
