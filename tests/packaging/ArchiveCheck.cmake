@@ -21,7 +21,7 @@ step(${cmake_dir}/cpack -G ZIP -C ${BUILD_TYPE} --config ${BUILD_DIR}/CPackConfi
 set(library_zip ${WORK_DIR}/packages/VOKTParasolid-${VERSION}-${PACKAGE_TARGET}.zip)
 set(standin_zip ${WORK_DIR}/packages/VOKTParasolid-${VERSION}-${PACKAGE_TARGET}-standin.zip)
 
-set(standin_files "(lib)?(VOKTStandin|VOKTStandinBridge|VOKTMerix|VOKTMerixC|VOKTop|VOKTopParasolidC)\\.(dll|lib|pdb|so.*|dll\\.a)|VOKTStandin\\.h|VOKTStandinControl\\.h|VOKTHostCalls\\.h|VOKTBridge\\.h|HostCalls\\.h|Console\\.h|VOKTParasolidStandinTargets.*\\.cmake")
+set(standin_files "(lib)?(VOKTStandin|VOKTStandinBridge|VOKTMerix|VOKTMerixC|VOKTop|VOKTopParasolidC)\\.(dll|lib|pdb|so.*|dll\\.a)|VOKTStandin\\.h|VOKTHostCalls\\.h|VOKTBridge\\.h|HostCalls\\.h|Console\\.h|VOKTParasolidStandinTargets.*\\.cmake")
 set(mingw_runtime "libgcc_s_dw2-1\\.dll|libstdc\\+\\+-6\\.dll|libwinpthread-1\\.dll")
 
 # What of the library archive's rules the files of an archive break: sets
