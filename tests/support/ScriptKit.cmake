@@ -1,5 +1,6 @@
-# Shared by the check scripts (cmake -P) of tests/packaging and tests/abi;
-# each sets SCRIPT to its name first, for the messages.
+# Shared by the check scripts (cmake -P) of tests/packaging, tests/abi,
+# tests/reference and examples (SampleOutput.cmake); each sets SCRIPT to its
+# name first, for the messages.
 #
 # require(<var>...): stops when one of the variables is not set.
 # step(<command>...): runs a command, stops when it fails.
