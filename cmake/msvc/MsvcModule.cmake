@@ -4,8 +4,11 @@
 #
 #   voktp_msvc_module(<target>)
 #
-# links them into a DLL or an executable of this build. Every module of the
-# build calls it: the library, the host DLLs, test programs, the consumer.
+# links them into a DLL or an executable of this build. The library, the host
+# DLLs, the test programs and the sample client call it; the binary check's
+# fixtures link the runtime support directly, outside the modules it checks
+# (tests/abi), and a client of the installed package links
+# VOKTParasolid::msvc_exe_runtime or msvc_dll_runtime (cmake/msvc/Install.cmake).
 #
 # The runtime is static libraries: a module takes only the objects it refers
 # to, and the entry point of its kind. Within an object, /Gy with /opt:ref
