@@ -39,7 +39,7 @@ set(CMAKE_C_STANDARD_LIBRARIES "" CACHE STRING "" FORCE)
 set(CMAKE_CXX_STANDARD_LIBRARIES "" CACHE STRING "" FORCE)
 
 # /GS, /guard:cf: stack cookies and Control Flow Guard, as the vendor's
-#   toolchain ships a DLL; the runtime support (cmake/msvc/runtime) provides
+#   toolchain ships a DLL; the runtime support (runtime/) provides
 #   the cookie, its check and the guard's check pointer that the static CRT
 #   would.
 # /Z7: debug information in every configuration, so that a crash dump of

@@ -12,7 +12,7 @@ install(FILES $<TARGET_PDB_FILE:VOKTParasolid> DESTINATION ${CMAKE_INSTALL_BINDI
 install(TARGETS voktp_msvc_runtime voktp_msvc_dll_runtime voktp_msvc_exe_runtime
     EXPORT VOKTParasolidMsvcRuntimeTargets
     ARCHIVE DESTINATION lib/msvc COMPONENT library)
-install(FILES ${_voktp_msvc_import_libraries} DESTINATION lib/msvc COMPONENT library)
+install(FILES ${VOKTP_MSVC_IMPORT_LIBRARIES} DESTINATION lib/msvc COMPONENT library)
 install(EXPORT VOKTParasolidMsvcRuntimeTargets
     NAMESPACE VOKTParasolid::
     DESTINATION ${VOKTP_PACKAGE_DIR}

@@ -4,7 +4,7 @@
 // and the program ends with 0. Either way the cookie must no longer be the
 // image's default value by the time main runs, and the module entry's own
 // seeding must replace the default value where a loader left it.
-#include "cmake/msvc/runtime/SecurityCookie.h"
+#include "runtime/SecurityCookie.h"
 
 extern "C" {
 extern unsigned long __security_cookie;

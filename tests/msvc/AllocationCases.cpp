@@ -1,4 +1,4 @@
-// The runtime support's allocation functions (cmake/msvc/runtime/Allocation.cpp)
+// The runtime support's allocation functions (runtime/Allocation.cpp)
 // with a new-handler: retried while the handler frees something, null from
 // the nothrow forms and a throw from the others when it does not, also when
 // it says so by throwing std::bad_alloc.

@@ -2,9 +2,9 @@
 // default for /dll): the stack cookie, static constructors and the module's
 // own DllMain on process attach; the module's atexit functions (static destructors) on
 // process detach, which is when the static CRT would run them for a DLL.
-#include "cmake/msvc/runtime/CRuntime.h"
-#include "cmake/msvc/runtime/SecurityCookie.h"
-#include "cmake/msvc/runtime/StaticConstructors.h"
+#include "runtime/CRuntime.h"
+#include "runtime/SecurityCookie.h"
+#include "runtime/StaticConstructors.h"
 #include "frame/Loader.h"
 
 namespace {

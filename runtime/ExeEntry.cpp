@@ -8,9 +8,9 @@
 // checks, a C++ exception that no catch takes) ends the program with the
 // exception's code, as the static CRT's entry does. Without that, wine
 // starts its debugger and the program ends with 0, which a test would pass.
-#include "cmake/msvc/runtime/CRuntime.h"
-#include "cmake/msvc/runtime/SecurityCookie.h"
-#include "cmake/msvc/runtime/StaticConstructors.h"
+#include "runtime/CRuntime.h"
+#include "runtime/SecurityCookie.h"
+#include "runtime/StaticConstructors.h"
 
 extern "C" {
 // The start of EXCEPTION_POINTERS and EXCEPTION_RECORD: the code comes first.

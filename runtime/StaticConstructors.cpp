@@ -1,6 +1,6 @@
-#include "cmake/msvc/runtime/StaticConstructors.h"
+#include "runtime/StaticConstructors.h"
 
-#include "cmake/msvc/runtime/CRuntime.h"
+#include "runtime/CRuntime.h"
 
 // The linker sorts the sections .CRT$XC* by name and keeps them (they are no
 // COMDATs), so these two enclose every .CRT$XCU entry of the module.

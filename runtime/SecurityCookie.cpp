@@ -10,7 +10,7 @@
 // loader that knows the field replaces the default value itself, and the
 // module's entry point (InitSecurityCookie) does it where none did, from the
 // same sources as the vendor's CRT.
-#include "cmake/msvc/runtime/SecurityCookie.h"
+#include "runtime/SecurityCookie.h"
 
 extern "C" {
 struct VoktpFileTime {

@@ -14,7 +14,7 @@
 // This file is built without /EHc (CMake), since the handler runs behind an
 // extern "C" function of the runtime, which /EHc would take for one that
 // cannot throw.
-#include "cmake/msvc/runtime/CRuntime.h"
+#include "runtime/CRuntime.h"
 
 namespace std {
 const nothrow_t nothrow{};

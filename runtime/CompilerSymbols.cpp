@@ -1,7 +1,7 @@
 // Symbols that the compiler's output refers to and the static CRT would
 // define: the vftable of type_info, at which every RTTI type descriptor (and
 // so every thrown type) points, and _fltused, named by floating-point code.
-#include "cmake/msvc/runtime/CRuntime.h"
+#include "runtime/CRuntime.h"
 
 namespace {
 
