@@ -2,7 +2,7 @@
 # - library: VOKTParasolid, its public header, version header and owners
 #   companion, the host declarations the public header includes, on Windows
 #   the GCC runtime DLLs (the Microsoft-ABI DLL: its PDB instead), LICENSE,
-#   README and CHANGELOG in share/doc/VOKTParasolid,
+#   README, CHANGELOG and the HTML reference (html/) in share/doc/VOKTParasolid,
 #   and the CMake package VOKTParasolid (target VOKTParasolid::VOKTParasolid);
 #   in a cross build also, under share/VOKTParasolid, the toolchain file the
 #   package was built with and the wine launcher that the toolchain names;
@@ -45,6 +45,10 @@ install(FILES
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
     DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT library)
+if(TARGET docs)
+    # The reference, so that a client reads the contract without the sources.
+    install(DIRECTORY ${VOKTP_REFERENCE_HTML}/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/html COMPONENT library)
+endif()
 
 if(WIN32 AND NOT VOKTP_MSVC_ABI)
     # A client's process needs the GCC runtime DLLs beside ours.

@@ -23,8 +23,12 @@ VOKTMERIXC_API void VOKTZarnSystem_Reactivate(void* token);
 // Binds record under typeName to the document's native data. The record stays
 // owned by the caller.
 VOKTMERIXC_API long VOKTCDocument_SetNativeData(void* document, void* record, const char* typeName);
-// The code that VOKTCDocument_GetNativeData answers for a document with no
-// native data bound, or whose native data was detached.
+/**
+ * @ingroup host
+ * The host's code (0x01000004) for a document with no native data bound, or
+ * whose native data was detached: VOKTParasolidDocument::GetParts passes it
+ * on unchanged. A failure: VOKTResult::IsSuccess() is false for it.
+ */
 const long VOKTCDocument_NoNativeData = 0x01000004;
 
 // Hands out the bound record and a type handle (a VOKTValue takes it with

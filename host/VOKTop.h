@@ -29,16 +29,24 @@ private:
     VOKTopObject& operator=(const VOKTopObject&);
 };
 
-// Visualization data, a value: it keeps its data after the import result
-// that it came from is gone.
+/**
+ * @ingroup host
+ * The host's visualization data, a value that
+ * VOKTParasolidDocument::GetVisualizationData assigns to: it keeps its data
+ * after the call, and its own destructor releases it.
+ */
 class VOKTOP_API VOKTopVisuData {
 public:
+    /** Empty data. */
     VOKTopVisuData();
+    /** A copy of other's data. @param other the data copied. */
     VOKTopVisuData(const VOKTopVisuData& other);
+    /** Takes a copy of other's data. @param other the data copied. @return this data. */
     VOKTopVisuData& operator=(const VOKTopVisuData& other);
+    /** Releases the data. */
     virtual ~VOKTopVisuData();
 
-    // The host's own payload; null when the data is empty.
+    /** @return the host's own payload; null when the data is empty. */
     void* GetPayload() const;
 
 private:

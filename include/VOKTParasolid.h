@@ -8,7 +8,13 @@
  * A client includes VOKTParasolid.h (and, optionally, VOKTParasolidOwners.h)
  * and links VOKTParasolid. Every operation forwards to the host libraries
  * VOKTMerix, VOKTMerixC, VOKTop and the Parasolid C layer VOKTopParasolidC;
- * each declaration names the host calls it makes.
+ * each declaration names the host calls a client can observe.
+ *
+ * The reference by subject (Modules): @ref documents, @ref layers,
+ * @ref filters, @ref lists, @ref results, @ref ownership, @ref windows, and
+ * the host's types and codes, @ref host. Pages: @ref threads. Examples, each
+ * built and run by the tests on every target: @ref first_client.cpp (the
+ * README's first client), @ref filter_layers.cpp, @ref write_list.cpp.
  *
  * Conventions for everything below:
  * - Results. Operations of the classes return a VOKTResult by value; the four
@@ -33,19 +39,26 @@
  * - Ownership. What the library hands out is the caller's: a name or an array
  *   is freed with delete[], an object with delete (VOKTParasolidOwners.h holds
  *   owners that do this). What the caller hands in stays the caller's and is
- *   not kept, except a handle given to SetData.
+ *   not kept, except a handle given to SetData. What the library lends (part
+ *   tags, entity tags, a handle from GetData) stays valid as @ref ownership
+ *   says. On Windows, which runtimes may free what the DLL hands out:
+ *   @ref windows.
  * - Memory. The library's own allocations never throw: where one fails, the
  *   declaration says what the operation does instead.
  * - Exceptions. The library throws nothing of its own and catches nothing.
  *   A host exception passes through unchanged, after the operation has
  *   released what it held and closed its deactivation bracket; that holds
  *   for a release or a Reactivate that throws at the end of an operation
- *   too. A destructor cannot pass an exception on: the destructors of
- *   VOKTParasolidDocument (Deactivate, GetNativeData, a VOKTValue,
- *   SetNativeData, Reactivate), VOKTParasolidLayer and
- *   VOKTParasolidLayerFilter (the C layer's object release) take these host
- *   calls not to throw there, as the releases made while an exception passes
- *   are taken not to throw.
+ *   too. A destructor cannot pass an exception on: should a host call throw
+ *   in the destructor of VOKTParasolidDocument (Deactivate, GetNativeData, a
+ *   VOKTValue, SetNativeData, Reactivate), VOKTParasolidLayer or
+ *   VOKTParasolidLayerFilter (the C layer's object release), the process
+ *   ends (std::terminate). The host is taken not to throw there, as the
+ *   releases made while an exception passes are taken not to throw.
+ * - Threads. The library has no shared state of its own: distinct objects on
+ *   distinct threads are as safe as the host's calls on them; one object
+ *   used from two threads needs the caller's lock; the global lists and the
+ *   deactivation bracket are the host's (@ref threads).
  */
 #ifndef VOKTPARASOLID_H
 #define VOKTPARASOLID_H
@@ -55,6 +68,7 @@
 #include "VOKTParasolidVersion.h"
 
 /**
+ * @ingroup windows
  * @def VOKTPARASOLID_API
  * Marks what the library exports: dllexport while the library is built
  * (VOKTPARASOLID_BUILD), dllimport for a Windows client, default visibility
@@ -71,6 +85,7 @@
 #endif
 
 /**
+ * @ingroup windows
  * @def VOKTPARASOLID_CDECL
  * The calling convention of the free functions and the marker: `__cdecl` on
  * Windows, whatever default the client compiles with (`/Gz`, `/Gr`), so that
@@ -83,6 +98,7 @@
 #endif
 
 /**
+ * @ingroup results
  * @def VOKTPARASOLID_NODISCARD
  * On every operation that answers a VOKTResult or a bool: a dropped answer is
  * a warning from C++17 on. Empty before, so the header stays C++11; an
@@ -95,18 +111,21 @@
 #endif
 
 /**
+ * @ingroup results
  * The operation did what was asked (0). Layers and layer filters answer it
  * when the C layer answered true; documents when the host's code and their
  * own work succeeded.
  */
 static const long ResultSuccess = 0;
 /**
+ * @ingroup results
  * Generic failure (0x01000001): the C layer answered false, a required
  * pointer was null, there was nothing to hand over, or memory ran out. Every
  * layer and layer filter operation answers either this or #ResultSuccess.
  */
 static const long ResultFailure = 0x01000001;
 /**
+ * @ingroup results
  * The document is not valid (its IsValid() answered false) or holds no part
  * list (0x0100000A). Only VOKTParasolidDocument::GetParts and
  * VOKTParasolidDocument::DetachEntities answer it, and then write nothing.
@@ -116,6 +135,7 @@ static const long ResultInvalidObject = 0x0100000A;
 struct PartTagList;
 
 /**
+ * @ingroup documents
  * A host document of type "Parasolid" whose native data, of type
  * "ZEMBMILPart", is a list of Parasolid part tags.
  *
@@ -123,37 +143,33 @@ struct PartTagList;
  * the native data where the document has bound it (the constructor from tags
  * does, and an assignment binds its copy in a bound list's place).
  * Copies share the base's host document (host documents are copied
- * member-wise) but each owns a list of its own.
+ * member-wise) but each owns a list of its own; for threads, two documents
+ * that share a host document count as one (@ref threads).
  *
- * Each operation does its own work inside one deactivation bracket:
- * VOKTZarnSystem_Deactivate before it, VOKTZarnSystem_Reactivate with the
- * token that Deactivate filled in after it. The constructors open it once the
- * base is built or copied, and the destructor closes it before the base is
- * destroyed. The assignment opens it before the base is assigned, on purpose:
- * the former list's binding is settled with the host document that the
- * target holds before the member-wise assignment of the base (which makes no
- * host call) and with the one it holds after it. GetParts and DetachEntities
- * open it after the IsValid() check; GetVisualizationData runs in it
- * throughout.
+ * Each operation, constructors and destructor included, does its work with
+ * the host system deactivated: VOKTZarnSystem_Deactivate before it,
+ * VOKTZarnSystem_Reactivate with the token that Deactivate gave after it,
+ * once per operation, also when a host call in between throws. GetParts and
+ * DetachEntities deactivate only for a valid document; the destructor
+ * reactivates before the base is destroyed.
  *
- * When a host call inside the bracket throws, what the operation built there
- * goes, the bracket closes, and the exception passes on; in a constructor the
- * base goes too. The closing Reactivate is an ordinary call, so a Reactivate
- * that throws reaches the caller. A constructor keeps the record it built
- * until that call has returned, so that a Reactivate that throws leaves
- * nothing behind: the record is freed after that call, outside the bracket
- * (a record the host may hold is left to it, emptied, instead).
+ * When a host call throws, what the operation built goes, the host system is
+ * reactivated and the exception passes on unchanged; a constructor that
+ * throws leaves nothing of the document behind (a record the host may
+ * already hold is left to it, emptied). A Reactivate that throws reaches the
+ * caller too, after the operation's work. The destructor cannot pass an
+ * exception on: see ~VOKTParasolidDocument().
  *
  * The inherited operations (IsValid, SetFilePath, SetType, GetUnit, SetUnit,
- * GetHeaderInfo, GetData, SetData) are the host's, unchanged.
+ * GetHeaderInfo, GetData, SetData) are the host's, unchanged (@ref host).
  */
 class VOKTPARASOLID_API VOKTParasolidDocument : public VOKTDocument {
 public:
     /**
      * An empty document; the framework fills its native data later.
      *
-     * Builds the base with "Parasolid", null and "ZEMBMILPart", then, in one
-     * bracket, allocates an empty part list. Binds nothing to the host. When
+     * The base is built with "Parasolid", null and "ZEMBMILPart", and the
+     * document gets an empty part list; nothing is bound to the host. When
      * the list cannot be allocated the document holds none, and GetParts
      * answers #ResultInvalidObject.
      */
@@ -162,14 +178,14 @@ public:
      * A document that holds a copy of the caller's part tags, bound to the
      * host as its native data.
      *
-     * Builds the base as the default constructor does, then, in one bracket,
-     * copies the tags into a list of its own and binds that list with
-     * VOKTCDocument_SetNativeData(GetData(), list, "ZEMBMILPart"). The binding
-     * is made also when the list is empty (and with null when the list could
-     * not be allocated); the host's answer is dropped and the document is
-     * built whatever it says. The list stays empty when partCount is 0 or
-     * less, when partTags is null, or when the array cannot be allocated
-     * (also for a count whose byte count passes 32 bits).
+     * The base is built as by the default constructor; the tags are copied
+     * into a list of the document's own, and that list is bound with
+     * VOKTCDocument_SetNativeData under "ZEMBMILPart", also when it is empty
+     * (and null is bound when the list could not be allocated). The host's
+     * answer is dropped: the document is built whatever it says. The list
+     * stays empty when partCount is 0 or less, when partTags is null, or when
+     * the array cannot be allocated (also for a count whose byte count passes
+     * 32 bits).
      *
      * @param partCount the number of tags in partTags.
      * @param partTags partCount tags; not read when partCount <= 0 or when it
@@ -178,50 +194,53 @@ public:
     VOKTParasolidDocument(int partCount, const int* const partTags);
     /**
      * A copy: other's base, copied member-wise (it shares other's host
-     * document), and a list of its own.
+     * document), and a copy of other's list of its own, bound to nothing.
      *
-     * In one bracket, copies other's list into a new one; binds nothing to
-     * the host. From then on each list goes its own way. The copy has no list
-     * when other has none or the new list cannot be allocated, and an empty
-     * one when the array of tags cannot be allocated.
+     * From then on each list goes its own way. The copy has no list when
+     * other has none or the new list cannot be allocated, and an empty one
+     * when the array of tags cannot be allocated.
      *
      * @param other the document copied; unchanged.
      */
     VOKTParasolidDocument(const VOKTParasolidDocument& other);
     /**
-     * Gives up the document's list, then destroys the base.
+     * Unbinds the document's list from the host, where it is still bound
+     * there, frees it, and destroys the base.
      *
-     * In one bracket: where the list is still the record bound to the host
-     * document that the document holds, asks VOKTCDocument_GetNativeData
-     * (its type handle goes to a VOKTValue) and, when the host still names
-     * that record, unbinds it with VOKTCDocument_SetNativeData(GetData(),
-     * null, "ZEMBMILPart"). The record is freed only where the host is known
-     * to have let go of it; where the host's answers do not tell, or the
-     * record was bound to a host document that the document no longer holds
+     * The list is unbound (VOKTCDocument_SetNativeData with null) where the
+     * host, asked with VOKTCDocument_GetNativeData, still names it as the
+     * native data of the host document that this document holds. It is
+     * freed, with every array that DetachEntities kept, where the host is
+     * known to have let go of it. Where the host's answers do not tell, or the
+     * list was bound to a host document that this document no longer holds
      * (after SetData), it is emptied and left allocated for the host to read:
-     * one small record per such case. The host calls here are taken not to
-     * throw.
+     * one small record per such case, never freed.
+     *
+     * <b>A host call that throws here ends the process.</b> A destructor
+     * cannot pass an exception on (it is noexcept, as every destructor is
+     * by default), so should Deactivate, GetNativeData, the VOKTValue that
+     * reads its type, SetNativeData or Reactivate throw in it, the C++
+     * runtime calls std::terminate: no handler of the caller's runs, not even
+     * for a document destroyed while another exception passes. The host is
+     * taken not to throw from these calls here.
      */
     virtual ~VOKTParasolidDocument();
     /**
      * Makes this document a copy of other: other's base, member-wise, and a
      * copy of other's list in place of its own.
      *
-     * In one bracket, opened before the base is assigned: copies other's
-     * list; settles the former list's binding, where it is the record bound
-     * to the host document that this document holds before the base's
-     * assignment or after it: asks VOKTCDocument_GetNativeData, as the
-     * destructor does, and where the host still names that record, binds the
-     * copy in its place with VOKTCDocument_SetNativeData when this document
-     * holds that host document afterwards, and unbinds it when this document
-     * leaves it; assigns the base; then frees the former list where the host
-     * has let go of it, and otherwise leaves it to the host, emptied, as the
-     * destructor does. The copy is complete
-     * before the former list goes, so assigning a document to itself keeps an
-     * equal list, still bound. Pointers that GetParts handed out from the
-     * former list are no longer valid afterwards. This document holds no list
-     * afterwards when other holds none or the copy cannot be allocated, and
-     * an empty one when the copy's array of tags cannot be.
+     * Where the former list is bound to the host document that this document
+     * holds, before the base's assignment or after it, and the host still
+     * names it: when this document holds that host document afterwards, the
+     * copy is bound in its place; when it leaves it, the former list is
+     * unbound. The former list, with every array that DetachEntities kept,
+     * is then freed where the host has let go of it, and otherwise left to
+     * the host, emptied, as the destructor does. The copy is complete before
+     * the former list goes, so assigning a document to itself keeps an equal
+     * list, still bound. Pointers that GetParts handed out before are invalid
+     * afterwards. This document holds no list afterwards when other holds
+     * none or the copy cannot be allocated, and an empty one when the copy's
+     * array of tags cannot be.
      *
      * @param other the document copied; unchanged.
      * @return this document.
@@ -232,50 +251,47 @@ public:
      * Hands out the document's part tags, copied from the host's native data
      * while the document's own list is empty.
      *
-     * When IsValid() answers false: #ResultInvalidObject, nothing else
-     * happens. Otherwise, in one bracket: without a list,
-     * #ResultInvalidObject. With tags in the list, #ResultSuccess, and the
-     * host is not asked. With an empty list it calls
-     * VOKTCDocument_GetNativeData(GetData(), &record, &typeHandle) and gives
-     * the type handle to a VOKTValue whatever the answer. Its code is the
-     * result; after a success code the tags are copied when the value's text
-     * is exactly "ZEMBMILPart" (case-sensitive, whole text), the record is not
-     * null, its count is greater than 0, it points at tags and an array for
-     * them can be allocated, and the result is that code combined (&=) with
-     * #ResultSuccess, or otherwise with #ResultFailure: a failure whose code
-     * the host picks.
+     * With tags in the list, the host is not asked. With an empty list the
+     * document asks the host for its native data (VOKTCDocument_GetNativeData)
+     * and copies its tags when its type's name is exactly "ZEMBMILPart"
+     * (case-sensitive, whole text), the host handed out a record, the record
+     * holds a count above 0 and tags, and an array for them can be allocated.
      *
      * @param[out] partCount the list's count (0 when nothing was copied);
-     *        written after the bracket has closed; not written on
+     *        written once the host system is reactivated; not written on
      *        #ResultInvalidObject, nor when a host call throws.
      * @param[out] partTags the list's tags (null when nothing was copied),
      *        written with partCount. They point into the document's own list:
      *        the caller must not change or free them. They stay readable until
      *        the document is destroyed or assigned to, also after
-     *        DetachEntities.
+     *        DetachEntities, which keeps them allocated until then
+     *        (@ref detached "what that costs").
      * @return #ResultSuccess when the list held tags. #ResultInvalidObject
-     *         when IsValid() answered false or the document holds no list.
-     *         After asking the host: its failure code from
-     *         VOKTCDocument_GetNativeData, unchanged (its code for no native
-     *         data included); or its success code combined with
-     *         #ResultSuccess when the tags were copied (a success; the
-     *         stand-in host keeps its own code, a warning included) or with
-     *         #ResultFailure when they were not (a failure, whose code the
-     *         host picks).
+     *         when IsValid() answered false or the document holds no list;
+     *         nothing else happens then. After asking the host: its failure
+     *         code from VOKTCDocument_GetNativeData, unchanged (its code for
+     *         no native data, #VOKTCDocument_NoNativeData, included); or its
+     *         success code combined (&=) with #ResultSuccess when the tags
+     *         were copied (a success; the stand-in host keeps its own code, a
+     *         warning included) or with #ResultFailure when they were not (a
+     *         failure, whose code the host picks). Test it with
+     *         VOKTResult::IsSuccess().
      */
     VOKTPARASOLID_NODISCARD virtual VOKTResult GetParts(int& partCount, const int*& partTags);
     /**
-     * Detaches the native data from the host document and empties the
-     * document's list.
+     * Detaches the native data from the host document
+     * (VOKTCDocument_DetachNativeData) and empties the document's list
+     * whatever the host answered, so that the next GetParts asks the host
+     * again.
      *
-     * When IsValid() answers false: #ResultInvalidObject, nothing else
-     * happens. Otherwise, in one bracket, calls
-     * VOKTCDocument_DetachNativeData(GetData()) and empties the list whatever
-     * it answered, so the next GetParts asks the host again. Tags that
-     * GetParts handed out stay readable until the document is destroyed or
-     * assigned to.
+     * The emptied list's array is not freed: tags that GetParts handed out
+     * stay readable until the document is destroyed or assigned to. Each
+     * DetachEntities after a GetParts that copied tags so keeps one array
+     * until then, and repeated rounds on one document grow its memory by one
+     * array per round (@ref detached).
      *
-     * @retval ResultInvalidObject IsValid() answered false.
+     * @retval ResultInvalidObject IsValid() answered false; nothing else
+     *         happens.
      * @return otherwise the code of VOKTCDocument_DetachNativeData, unchanged.
      */
     VOKTPARASOLID_NODISCARD virtual VOKTResult DetachEntities();
@@ -283,14 +299,12 @@ public:
      * Fills visuData with the document's visualization data from the
      * Parasolid C layer.
      *
-     * In one bracket, with no validity check: without a native data handle
-     * (GetData() null), #ResultFailure and nothing is called. Otherwise calls
-     * VOKTCParasolidDocumentVisuData_GetVisualizationData(GetData(), &handle)
-     * and, whatever its code, gives the handle it left (null included) to a
-     * VOKTopVisuImportResult with SetImpl and assigns that import result's
-     * GetVisualizationData() to visuData. Should the import result's
-     * constructor or SetImpl throw, the handle stays the host's: only an
-     * import result can take it.
+     * Checks no validity: without a native data handle (GetData() null) it
+     * answers #ResultFailure and calls nothing. Otherwise it asks the C layer
+     * (VOKTCParasolidDocumentVisuData_GetVisualizationData) for the data's
+     * handle and, whatever the code, hands that handle to a host import result
+     * (VOKTopVisuImportResult), which takes it over, and assigns the import
+     * result's data to visuData. Nothing of it stays with the document.
      *
      * @param[out] visuData assigned after the C layer's call, whatever its
      *         code; untouched without a native data handle or when a host
@@ -306,6 +320,7 @@ private:
 };
 
 /**
+ * @ingroup layers
  * One Parasolid layer: the owner of one layer object of the Parasolid C
  * layer.
  *
@@ -351,6 +366,8 @@ public:
     /**
      * Releases the layer object with VOKTopParasolidC_ReleaseLayerDataObject,
      * the null handle included (that release takes null and does nothing).
+     * Should that release throw, the process ends (std::terminate): a
+     * destructor cannot pass an exception on.
      */
     ~VOKTParasolidLayer();
     /**
@@ -400,8 +417,10 @@ public:
      *        itself (after a false answer it holds what the C layer left).
      *        After success it points at the C layer's own tags
      *        (GetNumberOfEntities counts them): no copy is made and the
-     *        caller frees nothing. They stay the layer object's, valid as long
-     *        as the C layer keeps them.
+     *        caller frees nothing. Valid until the layer object changes:
+     *        AddEntity, SetEntities, an assignment to this layer or SetData
+     *        invalidates it, and so does the layer's destruction; reads leave
+     *        it valid (@ref entities).
      * @retval ResultSuccess the C layer answered true.
      * @retval ResultFailure otherwise.
      */
@@ -548,6 +567,7 @@ private:
 };
 
 /**
+ * @ingroup filters
  * The kind of a layer filter, carried to and from the C layer as a 32-bit
  * integer and never tested here: values beyond the named ones pass unchanged,
  * and what each kind selects is the C layer's.
@@ -570,6 +590,7 @@ enum VOKTParasolidLayerFilterType {
 };
 
 /**
+ * @ingroup filters
  * One Parasolid layer filter: the owner of one layer filter object of the
  * Parasolid C layer.
  *
@@ -626,7 +647,9 @@ public:
     /**
      * Releases the filter object with
      * VOKTopParasolidC_ReleaseLayerFilterObject; a filter without one makes
-     * no call (that release does not take null).
+     * no call (that release does not take null). Should that release throw,
+     * the process ends (std::terminate): a destructor cannot pass an
+     * exception on.
      */
     ~VOKTParasolidLayerFilter();
     /**
@@ -820,6 +843,7 @@ private:
 };
 
 /**
+ * @ingroup lists
  * Reads the global layer list of the Parasolid C layer as new layers of the
  * caller's.
  *
@@ -849,6 +873,7 @@ private:
  */
 VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_get_parasolid_layers(int* const layerCount, VOKTParasolidLayer*** const layers);
 /**
+ * @ingroup lists
  * Replaces the global layer list of the Parasolid C layer with the objects
  * of the caller's layers.
  *
@@ -872,6 +897,7 @@ VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_get_paras
  */
 VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_set_parasolid_layers(int layerCount, VOKTParasolidLayer**& layers);
 /**
+ * @ingroup lists
  * Reads the global layer filter list of the Parasolid C layer as new layer
  * filters of the caller's: as api_get_parasolid_layers, with
  * VOKTopParasolidC_GetParasolidLayerFilters, VOKTParasolidLayerFilter and
@@ -891,6 +917,7 @@ VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_set_paras
 VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_get_parasolid_layerfilters(int* const layerFilterCount,
                                                       VOKTParasolidLayerFilter*** const layerFilters);
 /**
+ * @ingroup lists
  * Replaces the global layer filter list of the Parasolid C layer with the
  * objects of the caller's filters: as api_set_parasolid_layers, with
  * VOKTopParasolidC_CreateLayerFilterObjectArray,
@@ -908,6 +935,7 @@ VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_set_paras
                                                       VOKTParasolidLayerFilter**& layerFilters);
 
 /**
+ * @ingroup windows
  * The marker export, under this exact name with C linkage; makes no host
  * call.
  *

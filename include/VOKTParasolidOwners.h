@@ -24,12 +24,14 @@
  *       for (int i = 0; i < layers.size(); ++i) {
  *           VOKTParasolidNameOwner<char> name;
  *           if (layers[i] && layers[i]->GetLayerName(name.out()).GetCode() == ResultSuccess)
- *               std::puts(name.get());
+ *               Show(name.get());  // the client's own
  *       }  // each name: delete[]
  *   }  // each layer: delete, then the array: delete[]
  * @endcode
  *
  * The destructors are noexcept, as are those of the wrappers they delete.
+ * The examples (@ref first_client.cpp, @ref filter_layers.cpp,
+ * @ref write_list.cpp) use them; @ref ownership says what each kind is.
  */
 #ifndef VOKTPARASOLIDOWNERS_H
 #define VOKTPARASOLIDOWNERS_H
@@ -37,6 +39,7 @@
 #include "VOKTParasolid.h"
 
 /**
+ * @ingroup ownership
  * Owns one name that the library handed out and frees it with delete[].
  *
  * @tparam Unit char or unsigned short: the width of the name.
@@ -121,6 +124,7 @@ private:
 };
 
 /**
+ * @ingroup ownership
  * Owns the array of a list read and the wrappers in it: deletes each wrapper
  * (which releases its C-layer object), then the array with delete[].
  *

@@ -1,8 +1,8 @@
 # The README's client, as a reader would build it: the code blocks that
-# follow a "<!-- client: FILE -->" line become the files of a project, which
+# follow a line "**`app/FILE`**" become the files of a project, which
 # ConsumerBuild.cmake builds against an install and runs (program "app"). A
-# block after "<!-- client TARGET: FILE -->" takes FILE's place for that
-# target alone (TARGET: msvc for the Microsoft-ABI build).
+# block after "**`app/FILE`** for the Microsoft ABI" takes FILE's place for
+# the Microsoft-ABI build (TARGET msvc) alone.
 #
 #   cmake -DREADME=<README.md> [-DTARGET=<target>] and ConsumerBuild's
 #         arguments but SOURCE_DIR -P ReadmeClient.cmake
@@ -20,9 +20,12 @@ set(inside FALSE)
 set(found "")
 set(overridden "")
 foreach(line IN LISTS lines)
-    if(line MATCHES "^<!-- client( ([a-z0-9-]+))?: ([^ ]+) -->$")
-        set(file ${CMAKE_MATCH_3})
-        set(block_target "${CMAKE_MATCH_2}")
+    if(line MATCHES "^\\*\\*`app/([^`]+)`\\*\\*( for the Microsoft ABI)?$")
+        set(file ${CMAKE_MATCH_1})
+        set(block_target "")
+        if(CMAKE_MATCH_2)
+            set(block_target msvc)
+        endif()
     elseif(file AND NOT inside AND line MATCHES "^```")
         set(inside TRUE)
         set(text "")

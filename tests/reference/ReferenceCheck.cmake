@@ -2,7 +2,7 @@
 # declaration without its comment, or a documented operation whose parameters
 # or result are not, fails the check, and each such warning is printed.
 #
-#   cmake -DDOXYGEN=<doxygen> -DDOXYFILE=<cmake/Doxyfile.in> -DHEADERS=<a|b>
+#   cmake -DDOXYGEN=<doxygen> -DDOXYFILE=<cmake/Doxyfile.in> -DHEADERS=<a|b> -DEXAMPLES=<examples/>
 #         -DWORK_DIR=<dir> -DVERSION=<x.y.z> [-DUNDOCUMENTED=<declaration>]
 #         -P ReferenceCheck.cmake
 #
@@ -13,7 +13,7 @@ cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ReferenceCheck)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
-require(DOXYGEN DOXYFILE HEADERS WORK_DIR VERSION)
+require(DOXYGEN DOXYFILE HEADERS EXAMPLES WORK_DIR VERSION)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -37,6 +37,7 @@ endif()
 set(VOKTP_REFERENCE_VERSION ${VERSION})
 string(REPLACE ";" " " VOKTP_REFERENCE_INPUT "${headers}")
 set(VOKTP_REFERENCE_OUTPUT ${WORK_DIR})
+set(VOKTP_REFERENCE_EXAMPLES ${EXAMPLES})
 set(VOKTP_REFERENCE_WARN_AS_ERROR FAIL_ON_WARNINGS)
 set(VOKTP_REFERENCE_WARN_LOGFILE ${WORK_DIR}/warnings.txt)
 configure_file(${DOXYFILE} ${WORK_DIR}/Doxyfile @ONLY)
