@@ -28,9 +28,16 @@ set(VOKTP_REFERENCE_EXAMPLE_SOURCES
     ${VOKTP_REFERENCE_EXAMPLES}/filter_layers.cpp
     ${VOKTP_REFERENCE_EXAMPLES}/write_list.cpp)
 
+# The HTML leaves out the generated version header, which the check reads:
+# Doxygen names a folder's page after a hash of its absolute path, and the
+# build folder's would make two builds of one checkout differ. The main page
+# names its macros instead.
+set(VOKTP_REFERENCE_SHIPPED ${VOKTP_REFERENCE_HEADERS})
+list(REMOVE_ITEM VOKTP_REFERENCE_SHIPPED ${VOKTP_GENERATED_INCLUDE_DIR}/VOKTParasolidVersion.h)
+
 if(VOKTP_DOXYGEN)
     set(VOKTP_REFERENCE_VERSION ${PROJECT_VERSION})
-    string(REPLACE ";" " " VOKTP_REFERENCE_INPUT "${VOKTP_REFERENCE_HEADERS}")
+    string(REPLACE ";" " " VOKTP_REFERENCE_INPUT "${VOKTP_REFERENCE_SHIPPED}")
     set(VOKTP_REFERENCE_OUTPUT ${PROJECT_BINARY_DIR}/docs)
     set(VOKTP_REFERENCE_WARN_AS_ERROR NO)
     set(VOKTP_REFERENCE_WARN_LOGFILE "")

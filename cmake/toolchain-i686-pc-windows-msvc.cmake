@@ -1,7 +1,9 @@
 # 32-bit Windows in the Microsoft C++ ABI: clang-cl 22 and lld-link 22, with no
-# vendor SDK, header or library. Every module of this build links the
+# vendor SDK, header or library. The modules of this build link the
 # runtime-support static libraries and the runtime import libraries through
-# voktp_msvc_module() (cmake/msvc/MsvcModule.cmake); tests run under wine,
+# voktp_msvc_module() (cmake/msvc/MsvcModule.cmake), but for the binary
+# check's fixtures (tests/abi), each of which links by hand what its rule
+# needs; a client links the installed runtime targets. Tests run under wine,
 # with wine's ucrtbase.dll and vcruntime140.dll as the dynamic runtime.
 #
 # Version 22, not an older clang: clang 14 puts the scalar deleting destructor

@@ -55,6 +55,11 @@
  *   VOKTParasolidLayerFilter (the C layer's object release), the process
  *   ends (std::terminate). The host is taken not to throw there, as the
  *   releases made while an exception passes are taken not to throw.
+ * - Version. VOKTParasolidVersion.h, which this header includes, defines
+ *   VOKTPARASOLID_VERSION_MAJOR, VOKTPARASOLID_VERSION_MINOR,
+ *   VOKTPARASOLID_VERSION_PATCH and VOKTPARASOLID_VERSION (MAJOR * 10000 +
+ *   MINOR * 100 + PATCH, 1.2.3 is 10203) for a test at compile time; a
+ *   client built against another major version does not run with this DLL.
  * - Threads. The library has no shared state of its own: distinct objects on
  *   distinct threads are as safe as the host's calls on them; one object
  *   used from two threads needs the caller's lock; the global lists and the

@@ -7,12 +7,15 @@
 #         [-DPROGRAM=<name, default consumer>] [-DCXX_COMPILER=<c++>]
 #         [-DPREFIX=<a prefix that holds the package already; nothing is installed>]
 #         [-DSHARE_DIR=<share/VOKTParasolid> -DTOOLCHAIN=<file name> -DLAUNCHER=<file name>]
+#         [-DOWN_TOOLCHAIN=<a toolchain file of the client's own, in TOOLCHAIN's place>]
 #         -P ConsumerBuild.cmake
 #
 # A native client names its compiler. A cross client takes the toolchain file
 # and the launcher that the package installs in SHARE_DIR, and nothing else:
 # the launcher runs it with WINEPATH unset, so that the package's own DLLs
-# are what it loads.
+# are what it loads. A toolchain file of the client's own (OWN_TOOLCHAIN)
+# keeps the package search to its own root, as cross toolchain files do: the
+# client names the package's folder with VOKTParasolid_DIR.
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ConsumerBuild)
@@ -36,7 +39,10 @@ endif()
 set(configure -S ${SOURCE_DIR} -B ${build} -G ${GENERATOR}
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
-if(TOOLCHAIN)
+if(OWN_TOOLCHAIN)
+    list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${OWN_TOOLCHAIN}
+        -DVOKTParasolid_DIR=${prefix}/lib/cmake/VOKTParasolid)
+elseif(TOOLCHAIN)
     # The installed toolchain adds the package's prefix to the cross root.
     list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${prefix}/${SHARE_DIR}/${TOOLCHAIN})
 else()
