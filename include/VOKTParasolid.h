@@ -615,18 +615,16 @@ public:
      */
     VOKTParasolidLayerFilter();
     /**
-     * A filter with a new filter object holding these values and layers.
+     * A filter with a new filter object holding these values and layers,
+     * from VOKTopParasolidC_CreateLayerFilterObject.
      *
-     * Makes a temporary handle array with
-     * VOKTParasolidC_CreateLayerObjectArray(layerCount, array), writes the
-     * handle of layers[i] into slot i, calls
-     * VOKTopParasolidC_CreateLayerFilterObject(name, current, type,
-     * layerCount, array), and releases the array with
-     * VOKTopParasolidC_ReleaseLayerObjectArray, also when no filter object was
-     * created. For layerCount <= 0 no layer is read (layers may be null) and
-     * the array goes on as the C layer made it, null included. For a positive
-     * layerCount without an array, with layers null or with a null among its
-     * first layerCount entries, no filter object is made. In every such case,
+     * The layers' objects reach the C layer in a temporary handle array
+     * (VOKTParasolidC_CreateLayerObjectArray), which is released
+     * (VOKTopParasolidC_ReleaseLayerObjectArray) before the constructor
+     * returns, also when no filter object was created. For layerCount <= 0 no
+     * layer is read (layers may be null). For a positive layerCount, no
+     * filter object is made when the C layer makes no array, layers is null
+     * or a null is among its first layerCount entries. In every such case,
      * and when the C layer creates none, the filter holds a null handle. When
      * the array's release throws, the new filter object is released while the
      * exception passes.
@@ -699,13 +697,14 @@ public:
     /**
      * Hands out one of the filter's layers as a new VOKTParasolidLayer.
      *
-     * Calls VOKTopParasolidC_GetLayerAt(handle, index, handedOut); after true
-     * makes a new layer (its default constructor creates a layer object) and
-     * gives it the handed-out object with SetData, which releases the fresh
-     * one. When the C layer answered true without an object, the new layer
-     * keeps its fresh object. When the new layer cannot be allocated, or its
-     * constructor throws, the handed-out object is released with
-     * VOKTopParasolidC_ReleaseLayerDataObject.
+     * The C layer hands out a layer object (VOKTopParasolidC_GetLayerAt),
+     * which the new layer then owns. The new layer is made as by its default
+     * constructor, so the C layer creates one more layer object for it and
+     * releases it again when the handed-out one takes its place; when the C
+     * layer answered true without an object, the new layer keeps that fresh
+     * one. When the new layer cannot be allocated, or its constructor throws,
+     * the handed-out object is released
+     * (VOKTopParasolidC_ReleaseLayerDataObject): nothing is left alive.
      *
      * @param index passed on unchanged: its base and bounds are the C
      *        layer's (the stand-in host counts from 0 and answers false out of
@@ -733,10 +732,11 @@ public:
      * Replaces the filter's layers with VOKTopParasolidC_SetLayers(handle,
      * layerCount, array).
      *
-     * The temporary handle array is made, filled and released as by the
-     * constructor from values, whatever the answer. For a positive layerCount
-     * without an array, with layers null or with a null among its first
-     * layerCount entries, the C layer's SetLayers is not called.
+     * The layers' objects reach the C layer in a temporary handle array, made
+     * and released as by the constructor from values, whatever the answer.
+     * For a positive layerCount, the C layer's SetLayers is not called when
+     * it makes no array, layers is null or a null is among its first
+     * layerCount entries.
      *
      * @param layerCount the number of layers in layers, unchanged.
      * @param layers layerCount layers, read through GetData during the call;
@@ -852,14 +852,14 @@ private:
  * Reads the global layer list of the Parasolid C layer as new layers of the
  * caller's.
  *
- * Calls VOKTopParasolidC_GetParasolidLayers(layerCount, &handles). After true
- * with an array and a count above 0, allocates the pointer array, then for
- * each position a new layer (its default constructor creates a layer object)
- * that takes the handle at that position with SetData, releasing its fresh
- * object; a null handle leaves the fresh object. The C layer's array is only
- * read, never freed. Every handed-out object that no layer takes is released
- * with VOKTopParasolidC_ReleaseLayerDataObject: all of them when the pointer
- * array cannot be allocated, one where its layer cannot be.
+ * The C layer hands out the list (VOKTopParasolidC_GetParasolidLayers): a
+ * count and an array of layer objects, each of which becomes the caller's.
+ * Each new layer owns one of them: it is made as by its default constructor
+ * (a fresh layer object, released again when the handed-out one takes its
+ * place), and a null entry of the C layer's leaves it that fresh object. The
+ * C layer's array stays the C layer's. Every handed-out object that no layer
+ * takes is released (VOKTopParasolidC_ReleaseLayerDataObject): all of them
+ * when the pointer array cannot be allocated, one where its layer cannot be.
  *
  * When a layer's constructor throws, *layers already holds the array: the
  * layers made so far are in it, the entries after them are null, and the
@@ -882,13 +882,14 @@ VOKTPARASOLID_NODISCARD VOKTPARASOLID_API bool VOKTPARASOLID_CDECL api_get_paras
  * Replaces the global layer list of the Parasolid C layer with the objects
  * of the caller's layers.
  *
- * Makes a temporary handle array with
- * VOKTParasolidC_CreateLayerObjectArray(layerCount, array), writes the handle
- * of layers[i] into slot i, calls VOKTopParasolidC_SetParasolidLayer(
- * layerCount, array) and releases whatever the array variable holds after it
- * with VOKTopParasolidC_ReleaseLayerObjectArray. What a count of 0 means is
- * the C layer's (the stand-in host empties the list); it still needs a
- * non-null layers.
+ * The layers' objects reach the C layer
+ * (VOKTopParasolidC_SetParasolidLayer) in a temporary handle array
+ * (VOKTParasolidC_CreateLayerObjectArray), which is released
+ * (VOKTopParasolidC_ReleaseLayerObjectArray) before the call returns,
+ * whatever the answer; the library keeps no handle of the caller's layers.
+ * What a count of 0 means is the C
+ * layer's (the stand-in host empties the list); it still needs a non-null
+ * layers.
  *
  * @param layerCount the number of layers in layers, passed on unchanged.
  * @param layers the caller's array of layerCount layers, read through
