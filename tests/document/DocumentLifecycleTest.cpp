@@ -342,6 +342,26 @@ TEST_F(DocumentLifecycle, DestructionReleasesInsideOneBracketBeforeTheBaseGoes) 
     EXPECT_EQ(standin::BoundHostTags(host)[0], 4);
 }
 
+#if !defined(_WIN32)
+// A destructor cannot pass an exception on: a host call that throws in the
+// document's destructor ends the process, as the reference tells the client.
+// Natively only: a death test forks, which wine's processes do not.
+TEST(DocumentLifecycleDeathTest, AHostThrowInTheDestructorEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (standin::CallName call : {kOpen, kAsk, kBind, kClose}) {
+        SCOPED_TRACE(call.text());
+        EXPECT_DEATH(
+            {
+                standin::Reset();
+                auto* document = new VOKTParasolidDocument(3, kTags);
+                standin::ScriptFault(call, standin::Fault::Throw(7));
+                delete document;
+            },
+            "terminate called after throwing an instance of 'standin::HostException'");
+    }
+}
+#endif
+
 // The host is asked only about the host document that the document holds:
 // a record bound to one it no longer holds cannot be settled, and is left
 // allocated, empty, to the host that may still read it.
