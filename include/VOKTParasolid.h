@@ -11,8 +11,8 @@
  * each declaration names the host calls a client can observe.
  *
  * The reference by subject (Modules): @ref documents, @ref layers,
- * @ref filters, @ref lists, @ref results, @ref ownership, @ref windows, and
- * the host's types and codes, @ref host. Pages: @ref threads. Examples, each
+ * @ref filters, @ref lists, @ref results, @ref ownership, @ref windows,
+ * @ref host. Pages: @ref threads. Examples, each
  * built and run by the tests on every target: @ref first_client.cpp (the
  * README's first client), @ref filter_layers.cpp, @ref write_list.cpp.
  *
