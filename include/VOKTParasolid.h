@@ -334,7 +334,8 @@ private:
  * entities live in the C layer. Each read or edit forwards to one C-layer
  * function on the handle, the null handle included (a name read also gives
  * the C layer's string back); its bool answer becomes #ResultSuccess or
- * #ResultFailure.
+ * #ResultFailure. Distinct layers may be used on distinct threads; one layer
+ * from two threads needs the caller's lock (@ref threads).
  */
 class VOKTPARASOLID_API VOKTParasolidLayer {
 public:
@@ -505,8 +506,9 @@ public:
      * string back once with VOKTopParasolidC_ReleaseCharData.
      *
      * @param[out] name on success a new array holding the name and its
-     *        terminator, the caller's to delete[]; it does not depend on the
-     *        layer. On failure left as it was (and not freed).
+     *        terminator, the caller's to delete[] (on Windows, which clients
+     *        may: @ref windows); it does not depend on the layer. On failure
+     *        left as it was (and not freed).
      * @retval ResultSuccess the name was handed out.
      * @retval ResultFailure the C layer answered false or handed out no
      *         string (nothing is released), or the copy could not be
@@ -604,7 +606,10 @@ enum VOKTParasolidLayerFilterType {
  * included. Layers go
  * in as the caller's VOKTParasolidLayer objects, read through their GetData
  * during the call and kept by the caller; a layer comes out (GetLayerAt) as a
- * new VOKTParasolidLayer of the caller's.
+ * new VOKTParasolidLayer of the caller's. Distinct filters may be used on
+ * distinct threads; one filter from two threads, or a layer edited on one
+ * thread while another hands it to the filter, needs the caller's lock
+ * (@ref threads).
  */
 class VOKTPARASOLID_API VOKTParasolidLayerFilter {
 public:
@@ -869,7 +874,8 @@ private:
  *        layer wrote, whatever the answer.
  * @param[out] layers on true with a count above 0, a new array (delete[]) of
  *        *layerCount new layers (delete each; an entry is null where its
- *        layer could not be allocated). Not touched when the answer is false
+ *        layer could not be allocated; on Windows, which clients may free
+ *        them: @ref windows). Not touched when the answer is false
  *        or the list is empty (count 0 or less, or no array from the C layer).
  * @retval true the C layer answered true (the list may be empty, and an
  *         entry null).
