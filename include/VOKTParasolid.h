@@ -272,8 +272,9 @@ public:
      *        DetachEntities, which keeps them allocated until then
      *        (@ref detached "what that costs").
      * @return #ResultSuccess when the list held tags. #ResultInvalidObject
-     *         when IsValid() answered false or the document holds no list;
-     *         nothing else happens then. After asking the host: its failure
+     *         when IsValid() answered false (no host call follows) or the
+     *         document holds no list; nothing is written then. After asking
+     *         the host: its failure
      *         code from VOKTCDocument_GetNativeData, unchanged (its code for
      *         no native data, #VOKTCDocument_NoNativeData, included); or its
      *         success code combined (&=) with #ResultSuccess when the tags
@@ -305,7 +306,8 @@ public:
      * Parasolid C layer.
      *
      * Checks no validity: without a native data handle (GetData() null) it
-     * answers #ResultFailure and calls nothing. Otherwise it asks the C layer
+     * answers #ResultFailure and makes no host call but the deactivation
+     * and reactivation. Otherwise it asks the C layer
      * (VOKTCParasolidDocumentVisuData_GetVisualizationData) for the data's
      * handle and, whatever the code, hands that handle to a host import result
      * (VOKTopVisuImportResult), which takes it over, and assigns the import
