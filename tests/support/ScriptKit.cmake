@@ -1,5 +1,5 @@
 # Shared by the check scripts (cmake -P) of tests/packaging, tests/abi,
-# tests/reference and examples (SampleOutput.cmake); each sets SCRIPT to its
+# tests/reference and tests/examples (the sample's lines); each sets SCRIPT to its
 # name first, for the messages.
 #
 # require(<var>...): stops when one of the variables is not set.
