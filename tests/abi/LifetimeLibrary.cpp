@@ -1,0 +1,22 @@
+// A client DLL of this build's runtime support with a static object and an
+// atexit function, which its DllMain registers on attach: the object is
+// constructed before DllMain runs; on detach DllMain runs first, then the
+// atexit function, then the object's destructor.
+#include "Lifetime.h"
+
+namespace {
+
+Witness witness("dll: constructed", "dll: destroyed");
+
+void __cdecl Farewell() { Say("dll: atexit"); }
+
+}  // namespace
+
+extern "C" int __stdcall DllMain(void*, unsigned long reason, void*) {
+    if (reason == 1) {
+        Say("dll: attached");
+        return atexit(Farewell) == 0;
+    }
+    if (reason == 0) Say("dll: detached");
+    return 1;
+}
