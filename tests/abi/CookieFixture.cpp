@@ -117,10 +117,13 @@ __declspec(safebuffers) bool SeedingAsItMustBe() {
     systemTime.low = base ^ kDefaultCookie;
     unsigned long cookie = Seed();
     if (cookie == kDefaultCookie || (cookie & 0xFFFF0000UL) == 0 || !InStep()) return Wrong("sources giving the default");
-    systemTime.low = base ^ 0x00001234UL;
-    cookie = Seed();
-    if ((cookie & 0xFFFF0000UL) == 0 || (cookie & 0xFFFFUL) != 0x1234UL || !InStep())
-        return Wrong("sources giving a zero high word");
+    const unsigned long lowWords[] = {0x1234UL, 0};
+    for (unsigned long low : lowWords) {
+        systemTime.low = base ^ low;
+        cookie = Seed();
+        if ((cookie & 0xFFFF0000UL) == 0 || (cookie & 0xFFFFUL) != low || !InStep())
+            return Wrong("sources giving a zero high word");
+    }
     systemTime.low = 0;
 
     // A seeded cookie is kept, and its complement written; one with a zero

@@ -3,7 +3,7 @@
 // atexit function registered last runs first, then the object's destructor.
 // "exit <n>" ends main with the code n; "dll" loads and unloads
 // LifetimeLibrary.dll; "dll-at-exit" loads it and leaves it to the process's
-// end.
+// end; "dll-refused" loads the build of it whose DllMain refuses the attach.
 #include "Lifetime.h"
 
 extern "C" {
@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
     Say("program: main");
     if (atexit(Farewell) != 0) return 2;
     if (argc == 3 && strcmp(argv[1], "exit") == 0) return Number(argv[2]);
+    if (argc == 2 && strcmp(argv[1], "dll-refused") == 0) {
+        if (LoadLibraryA("abi_lifetime_refusing_library.dll") != nullptr) return 5;
+        Say("program: not loaded");
+    }
     if (argc == 2 && (strcmp(argv[1], "dll") == 0 || strcmp(argv[1], "dll-at-exit") == 0)) {
         void* library = LoadLibraryA("abi_lifetime_library.dll");
         if (library == nullptr) return 3;
