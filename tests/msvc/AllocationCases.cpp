@@ -41,7 +41,8 @@ namespace {
 const std::size_t kTooMuch = 0xFFFF0000u;
 
 int handlerCalls = 0;
-int __cdecl FreesNothing(std::size_t) { return ++handlerCalls, 0; }
+std::size_t handlerAsked = 0;  // what the handler was last told the request was
+int __cdecl FreesNothing(std::size_t bytes) { return handlerAsked = bytes, ++handlerCalls, 0; }
 int __cdecl FreesTwiceThenNothing(std::size_t) { return ++handlerCalls < 3 ? 1 : 0; }
 int __cdecl ThrowsBadAlloc(std::size_t) {
     ++handlerCalls;
@@ -91,6 +92,7 @@ VOKTP_CASE(NewRetriesWhileTheHandlerFreesSomething) {
     VOKTP_CHECK(!ThrowsWith(FreesNothing, NothrowArray, block));
     VOKTP_CHECK(block == nullptr);
     VOKTP_CHECK_EQ(handlerCalls, 1);
+    VOKTP_CHECK_EQ(handlerAsked, kTooMuch);
 }
 
 VOKTP_CASE(ThrowingNewThrowsWhetherTheHandlerThrowsOrNot) {
