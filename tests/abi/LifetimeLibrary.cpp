@@ -3,7 +3,8 @@
 // constructed before DllMain runs; on detach DllMain runs first, then the
 // atexit function, then the object's destructor. Built with
 // VOKTP_REFUSE_ATTACH, DllMain answers FALSE on attach: the load fails, and
-// the atexit function and the destructor run before it returns.
+// the atexit function and the destructor run before it returns. A thread's
+// start and end reach DllMain too.
 #include "Lifetime.h"
 
 namespace {
@@ -25,5 +26,7 @@ extern "C" int __stdcall DllMain(void*, unsigned long reason, void*) {
 #endif
     }
     if (reason == 0) Say("dll: detached");
+    if (reason == 2) Say("dll: thread attached");
+    if (reason == 3) Say("dll: thread detached");
     return 1;
 }
