@@ -3,7 +3,8 @@
 // atexit function registered last runs first, then the object's destructor.
 // "exit <n>" ends main with the code n; "dll" loads LifetimeLibrary.dll,
 // runs a thread and unloads it; "dll-at-exit" loads it, runs a thread and
-// leaves it to the process's end; "dll-refused" loads the build of it whose DllMain refuses the attach.
+// leaves it to the process's end; "dll-refused" loads the build of it whose
+// DllMain refuses the attach.
 #include "Lifetime.h"
 
 extern "C" {
