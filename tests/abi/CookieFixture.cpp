@@ -102,7 +102,7 @@ __declspec(safebuffers) bool SeedingAsItMustBe() {
     const unsigned long base = Seed();
     if (!InStep() || base == kDefaultCookie || (base & 0xFFFF0000UL) == 0) return Wrong("seeded from sources at 0");
     // Each source counts, as itself.
-    const unsigned long v = 0x12340000UL;
+    const unsigned long v = 0xFFFF0000UL;  // mixed in, not added: every bit of the high word flips
     unsigned long* const sources[] = {&systemTime.low, &systemTime.high, &threadId,
                                       &processId,      &counter.low,     &counter.high};
     for (unsigned long* source : sources) {
