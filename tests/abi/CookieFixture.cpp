@@ -34,9 +34,10 @@ struct Pair {
     unsigned long high;
 };
 
-// What the seeding's sources answer.
-Pair systemTime, counter;
-unsigned long threadId, processId;
+// What the seeding's sources answer: held fixed, and not 0, so that each
+// is mixed into something.
+Pair systemTime = {0x01234567UL, 0x089ABCDEUL}, counter = {0x3C5A7E91UL, 0x00000002UL};
+unsigned long threadId = 0x00000F10UL, processId = 0x00000B20UL;
 bool fastFailAvailable = true;
 
 void __stdcall GetSystemTime(Pair* time) { *time = systemTime; }
@@ -98,33 +99,34 @@ __declspec(safebuffers) bool SeedingAsItMustBe() {
         return Wrong("the cookie as the program starts");
     const unsigned long kept = __security_cookie;
 
-    // Every source 0: what is left is the stack's address.
+    // The sources as they are, and the stack's address.
     const unsigned long base = Seed();
-    if (!InStep() || base == kDefaultCookie || (base & 0xFFFF0000UL) == 0) return Wrong("seeded from sources at 0");
-    // Each source counts, as itself.
-    const unsigned long v = 0xFFFF0000UL;  // mixed in, not added: every bit of the high word flips
+    if (!InStep() || base == kDefaultCookie || (base & 0xFFFF0000UL) == 0) return Wrong("seeded from fixed sources");
+    // Each source counts, mixed in as it is.
+    const unsigned long v = 0x5A5A0000UL;
     unsigned long* const sources[] = {&systemTime.low, &systemTime.high, &threadId,
                                       &processId,      &counter.low,     &counter.high};
     for (unsigned long* source : sources) {
-        *source = v;
+        *source ^= v;
         const unsigned long cookie = Seed();
-        *source = 0;
+        *source ^= v;
         if (cookie != (base ^ v) || !InStep()) return Wrong("one source changed");
     }
     if (SeedDeeper(2) == base) return Wrong("seeded on a deeper stack");
     // Sources that would give the default value, or a zero high word, give
     // neither; the low word stays.
-    systemTime.low = base ^ kDefaultCookie;
+    const unsigned long time = systemTime.low;
+    systemTime.low = time ^ base ^ kDefaultCookie;
     unsigned long cookie = Seed();
     if (cookie == kDefaultCookie || (cookie & 0xFFFF0000UL) == 0 || !InStep()) return Wrong("sources giving the default");
     const unsigned long lowWords[] = {0x1234UL, 0};
     for (unsigned long low : lowWords) {
-        systemTime.low = base ^ low;
+        systemTime.low = time ^ base ^ low;
         cookie = Seed();
         if ((cookie & 0xFFFF0000UL) == 0 || (cookie & 0xFFFFUL) != low || !InStep())
             return Wrong("sources giving a zero high word");
     }
-    systemTime.low = 0;
+    systemTime.low = time;
 
     // A seeded cookie is kept, and its complement written; one with a zero
     // high word is seeded again.
