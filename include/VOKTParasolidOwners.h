@@ -175,8 +175,8 @@ public:
     /**
      * The number of entries in the array held.
      *
-     * @return the count, or 0 without an array, whatever count a list read
-     *         wrote.
+     * @return the count, or 0 without an array or for a count below 0,
+     *         whatever count a list read wrote.
      */
     int size() const noexcept { return array_ && count_ > 0 ? count_ : 0; }
     /**

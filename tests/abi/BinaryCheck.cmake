@@ -3,8 +3,9 @@
 #             no function outside the runtime's entry points was built without
 #             cookie checks (the PDB marks such a function "safe buffers");
 #             where a function checks, the module has __security_check_cookie
-#   cfg       Control Flow Guard: the GUARD_CF flag, the check pointer and a
-#             table of valid call targets
+#   cfg       Control Flow Guard: the GUARD_CF flag, the check pointer, a
+#             table of valid call targets and the guard flags that say the
+#             module is instrumented (Windows enforces nothing without them)
 #   safeseh   a module with exception handlers has a SafeSEH table and is not
 #             marked NO_SEH (wine calls handlers either way; Windows refuses them)
 #   dynamicbase, nx   the DYNAMIC_BASE and NX_COMPAT flags
@@ -100,6 +101,9 @@ foreach(module IN LISTS MODULES)
         endif()
         if(NOT headers MATCHES "GuardCFFunctionCount: [1-9]")
             list(APPEND problems "no table of call targets")
+        endif()
+        if(NOT headers MATCHES "CF_INSTRUMENTED")
+            list(APPEND problems "guard flags without CF_INSTRUMENTED")
         endif()
         if(problems)
             string(REPLACE ";" ", " problems "no Control Flow Guard (${problems})")

@@ -9,11 +9,20 @@
 // through, is defined here and calls the handler a case installs. The
 // library's DLL keeps ucrtbase's.
 #include "Kit.h"
+#include "Console.h"
 #include "frame/StandardLibrary.h"
 
 namespace std {
 [[noreturn]] __declspec(dllimport) void __cdecl _Xbad_alloc();
+// What msvcp140 throws for it, caught here by its name as a handler matches
+// it; nothing of the class itself is used.
+class bad_alloc {};
 }  // namespace std
+
+void operator delete(void* block, std::size_t bytes) noexcept;
+void operator delete[](void* block, std::size_t bytes) noexcept;
+void operator delete(void* block, const std::nothrow_t&) noexcept;
+void operator delete[](void* block, const std::nothrow_t&) noexcept;
 
 namespace {
 
@@ -32,7 +41,8 @@ namespace {
 const std::size_t kTooMuch = 0xFFFF0000u;
 
 int handlerCalls = 0;
-int __cdecl FreesNothing(std::size_t) { return ++handlerCalls, 0; }
+std::size_t handlerAsked = 0;  // what the handler was last told the request was
+int __cdecl FreesNothing(std::size_t bytes) { return handlerAsked = bytes, ++handlerCalls, 0; }
 int __cdecl FreesTwiceThenNothing(std::size_t) { return ++handlerCalls < 3 ? 1 : 0; }
 int __cdecl ThrowsBadAlloc(std::size_t) {
     ++handlerCalls;
@@ -55,6 +65,8 @@ bool ThrowsWith(NewHandler handler, Allocate allocate, void*& result) {
     installed = nullptr;
     return threw;
 }
+
+const std::size_t kLargest = ~std::size_t(0);
 
 void* Nothrow() { return operator new(kTooMuch, std::nothrow); }
 void* NothrowArray() { return operator new[](kTooMuch, std::nothrow); }
@@ -80,6 +92,7 @@ VOKTP_CASE(NewRetriesWhileTheHandlerFreesSomething) {
     VOKTP_CHECK(!ThrowsWith(FreesNothing, NothrowArray, block));
     VOKTP_CHECK(block == nullptr);
     VOKTP_CHECK_EQ(handlerCalls, 1);
+    VOKTP_CHECK_EQ(handlerAsked, kTooMuch);
 }
 
 VOKTP_CASE(ThrowingNewThrowsWhetherTheHandlerThrowsOrNot) {
@@ -90,4 +103,49 @@ VOKTP_CASE(ThrowingNewThrowsWhetherTheHandlerThrowsOrNot) {
     VOKTP_CHECK_EQ(handlerCalls, 1);
     VOKTP_CHECK(ThrowsWith(nullptr, Throwing, block));
     VOKTP_CHECK_EQ(handlerCalls, 0);
+}
+
+// Without a handler, every form fails as it must, for a size beyond reach and
+// for the largest size, which a size adjustment could wrap to a small one.
+VOKTP_CASE(EachFormOfNewFailsAsItMust) {
+    enum Outcome { Block, Null, BadAlloc, OtherThrow };
+    typedef void* (*Form)(std::size_t);
+    struct Case {
+        const char* form;
+        Form allocate;
+        Outcome expected;
+    };
+    const Case cases[] = {
+        {"new", [](std::size_t n) { return operator new(n); }, BadAlloc},
+        {"new[]", [](std::size_t n) { return operator new[](n); }, BadAlloc},
+        {"new nothrow", [](std::size_t n) { return operator new(n, std::nothrow); }, Null},
+        {"new[] nothrow", [](std::size_t n) { return operator new[](n, std::nothrow); }, Null},
+    };
+    const std::size_t sizes[] = {kTooMuch, kLargest};
+    for (const Case& c : cases)
+        for (std::size_t bytes : sizes) {
+            Outcome outcome = OtherThrow;
+            try {
+                void* block = c.allocate(bytes);
+                outcome = block ? Block : Null;
+                operator delete(block);
+            } catch (const std::bad_alloc&) {
+                outcome = BadAlloc;
+            } catch (...) {
+            }
+            if (outcome != c.expected) standin::Print("  %s of 0x%lX bytes\n", c.form, static_cast<unsigned long>(bytes));
+            VOKTP_CHECK_EQ(outcome, c.expected);
+        }
+}
+
+// Every form of delete gives its block back: the harness finds any block a
+// case leaves on the C runtime's heap.
+VOKTP_CASE(EachFormOfDeleteFrees) {
+    const std::size_t kBytes = 40;
+    operator delete(operator new(kBytes));
+    operator delete[](operator new[](kBytes));
+    operator delete(operator new(kBytes), kBytes);
+    operator delete[](operator new[](kBytes), kBytes);
+    operator delete(operator new(kBytes, std::nothrow), std::nothrow);
+    operator delete[](operator new[](kBytes, std::nothrow), std::nothrow);
 }

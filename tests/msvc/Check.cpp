@@ -1,6 +1,7 @@
 #include "Check.h"
 
 #include "Console.h"
+#include "HeapCheck.h"
 #include "VOKTStandin.h"
 
 namespace check {
@@ -11,6 +12,9 @@ namespace {
 
 Case* cases = nullptr;
 int failures = 0;  // of the running case
+// The C runtime's heap before the running case and before the whole run.
+HeapBlocks beforeCase;
+HeapBlocks beforeRun;
 
 bool Contains(const char* text, const char* part) {
     for (const char* t = text; *t; ++t) {
@@ -61,6 +65,7 @@ void Fail(const char* file, int line, const char* what, long actual, long expect
 int Run(const Case& c) {
     failures = 0;
     standin::Reset();
+    beforeCase.Take();
     try {
         c.run();
     } catch (const standin::HostException& e) {
@@ -72,6 +77,7 @@ int Run(const Case& c) {
     }
     CheckHostClean(c.name);
     standin::Reset();
+    if (beforeCase.ReportNew(c.name) != 0) ++failures;
     return failures;
 }
 
@@ -86,6 +92,7 @@ int RunAll(const char* filter) {
         c = next;
     }
     cases = ordered;
+    beforeRun.Take();
     for (const Case* c = cases; c; c = c->next) {
         if (filter && !Contains(c->name, filter)) continue;
         ++run;
@@ -93,6 +100,8 @@ int RunAll(const char* filter) {
         Print("%s %s\n", f == 0 ? "[ ok ]" : "[FAIL]", c->name);
         if (f != 0) ++failed;
     }
+    // What the cases' checks do not see: blocks left between cases.
+    if (beforeRun.ReportNew("the run") != 0) ++failed;
     Print("%d cases, %d failed\n", run, failed);
     return failed;
 }

@@ -8,7 +8,8 @@
 //
 // Every case runs on a freshly reset stand-in host and fails, besides its own
 // checks, when a host exception escapes it, when anything the host handed out
-// is left alive afterwards, or when the host saw a wrong release.
+// is left alive afterwards, when the host saw a wrong release, or when a block
+// it allocated on the C runtime's heap is left (HeapCheck.h).
 #ifndef VOKTP_TESTS_MSVC_CHECK_H
 #define VOKTP_TESTS_MSVC_CHECK_H
 

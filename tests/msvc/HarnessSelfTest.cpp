@@ -25,6 +25,9 @@ VOKTP_CASE(FailsOnAnEscapedHostException) {
     (void)layer.SetCurrent(true);
 }
 
+char* volatile kept = nullptr;
+VOKTP_CASE(FailsOnALeakedBlock) { kept = new char[24]; }
+
 VOKTP_CASE(PassesWhenAllIsWell) {
     VOKTParasolidLayer layer;
     VOKTP_CHECK(layer.SetCurrent(true).IsSuccess());

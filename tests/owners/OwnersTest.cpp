@@ -129,4 +129,66 @@ TEST_F(Owners, NameOwnershipMovesWithoutACopy) {
     EXPECT_EQ(last.get()[2], 0xDE00);
 }
 
+// Each member on its own, as a caller that does not follow the usual read
+// might use it.
+TEST_F(Owners, ResetWithTheNameHeldKeepsIt) {
+    VOKTParasolidNameOwner<char> name(new char[3]{'a', 'b', 0});
+    name.reset(name.get());
+    ASSERT_NE(name.get(), nullptr);
+    EXPECT_STREQ(name.get(), "ab");  // read after a free: AddressSanitizer stops here
+}
+
+TEST_F(Owners, ResetWithTheArrayHeldKeepsTheArrayAndItsWrappers) {
+    VOKTParasolidListOwner<VOKTParasolidLayer> list(3, NewLayerArray());
+    VOKTParasolidLayer** array = list.get();
+    list.reset(3, array);
+    EXPECT_EQ(list.get(), array);
+    EXPECT_EQ(list.size(), 3);
+    EXPECT_EQ(standin::LiveObjects().layers, 2);
+    EXPECT_EQ(standin::CallCount(kReleaseLayer), 0u);
+    int id = -1;
+    EXPECT_TRUE(list[2]->GetLayerId(id).IsSuccess());
+    // A new count for the same array is taken; the destructor frees all once.
+    list.reset(1, array);
+    EXPECT_EQ(list.size(), 1);
+    list.reset(3, array);
+}
+
+// Each out slot frees what the owner holds by itself, for a caller that fills
+// only one of the two variables.
+TEST_F(Owners, EachListOutSlotAloneFreesWhatTheOwnerHolds) {
+    {
+        VOKTParasolidListOwner<VOKTParasolidLayer> list(3, NewLayerArray());
+        int* count = list.count_out();
+        EXPECT_EQ(standin::LiveObjects().layers, 0);
+        EXPECT_EQ(list.get(), nullptr);
+        EXPECT_EQ(*count, 0);
+    }
+    {
+        VOKTParasolidListOwner<VOKTParasolidLayer> list(3, NewLayerArray());
+        VOKTParasolidLayer*** array = list.array_out();
+        EXPECT_EQ(standin::LiveObjects().layers, 0);
+        EXPECT_EQ(*array, nullptr);
+        EXPECT_EQ(list.size(), 0);
+    }
+    EXPECT_EQ(standin::CallCount(kReleaseLayer), 4u);
+}
+
+// size() for each count the constructor takes: the count with an array, 0
+// without one, and 0 for a count below 0.
+TEST_F(Owners, SizeIsTheCountOnlyWithAnArray) {
+    struct Case {
+        int count;
+        bool array;
+        int size;
+    };
+    const Case cases[] = {{2, true, 2}, {0, true, 0}, {-1, true, 0}, {3, false, 0}, {-1, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "count " << c.count << (c.array ? " with" : " without") << " an array");
+        VOKTParasolidListOwner<VOKTParasolidLayer> list(
+            c.count, c.array ? new VOKTParasolidLayer*[2]{nullptr, nullptr} : nullptr);
+        EXPECT_EQ(list.size(), c.size);
+    }
+}
+
 }  // namespace
