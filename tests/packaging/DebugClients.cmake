@@ -5,6 +5,9 @@
 #   folder (Ninja Multi-Config): each program imports its own variant and
 #   runtime (the release ones but for Debug), not the other's, and runs clean
 #   under wine;
+# - a Release client that asks for the debug runtime (CMAKE_MSVC_RUNTIME_LIBRARY),
+#   which the toolchain file lets it have: its link with the release variant
+#   is refused;
 # - the link of a client object built for each runtime (/MDd, /MD, /MTd)
 #   against each import library, by hand: a matching pair links, any other
 #   fails with the runtime guard's mismatch;
@@ -83,6 +86,18 @@ foreach(expectation IN LISTS expectations)
         message(STATUS "${SCRIPT}: ${config}: consumer.exe imports ${wanted} and runs clean")
     endif()
 endforeach()
+
+# The toolchain pins no runtime: a Release client that asks for the debug
+# runtime compiles /MDd, and its link with the release variant is refused.
+set(asked ${WORK_DIR}/asked-debug-runtime)
+step(${CMAKE_COMMAND} -S ${CONSUMER} -B ${asked} -G Ninja -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_MSVC_RUNTIME_LIBRARY=MultiThreadedDebugDLL -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF ${toolchain})
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${asked} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(rc EQUAL 0 OR NOT out MATCHES "has value debug\n>>> [^\n]*VOKTParasolid\\.lib\\(RuntimeGuard\\.obj\\) has value release")
+    fail("a Release client of the debug runtime: not refused by the runtime guard (${rc}): ${out}")
+else()
+    message(STATUS "${SCRIPT}: a Release client that asks for the debug runtime compiles /MDd and its link is refused")
+endif()
 
 # A client object of each runtime against each import library, linked as a
 # client links by hand: a DLL that calls the marker.
