@@ -33,14 +33,15 @@ install(TARGETS VOKTParasolid EXPORT VOKTParasolidTargets
 # The host headers go beside the public header, which includes them by bare
 # name; a client on the real host gets the declarations the library was built
 # against.
+set(_voktp_host_headers)
+foreach(_voktp_host IN LISTS VOKTP_HOST_LIBRARIES)
+    list(APPEND _voktp_host_headers ${PROJECT_SOURCE_DIR}/host/${_voktp_host}.h)
+endforeach()
 install(FILES
         ${PROJECT_SOURCE_DIR}/include/VOKTParasolid.h
         ${PROJECT_SOURCE_DIR}/include/VOKTParasolidOwners.h
         ${VOKTP_GENERATED_INCLUDE_DIR}/VOKTParasolidVersion.h
-        ${PROJECT_SOURCE_DIR}/host/VOKTMerix.h
-        ${PROJECT_SOURCE_DIR}/host/VOKTMerixC.h
-        ${PROJECT_SOURCE_DIR}/host/VOKTop.h
-        ${PROJECT_SOURCE_DIR}/host/VOKTopParasolidC.h
+        ${_voktp_host_headers}
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT library)
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
@@ -63,6 +64,9 @@ install(EXPORT VOKTParasolidTargets
     NAMESPACE VOKTParasolid::
     DESTINATION ${VOKTP_PACKAGE_DIR}
     COMPONENT library)
+# The host libraries' names as the config file writes them: a word each.
+string(JOIN " " _voktp_host_names ${VOKTP_HOST_LIBRARIES})
+string(JOIN ", " _voktp_public_host_names ${VOKTP_PUBLIC_HOST_LIBRARIES})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VOKTParasolidConfig.cmake.in
     ${PROJECT_BINARY_DIR}/VOKTParasolidConfig.cmake
     INSTALL_DESTINATION ${VOKTP_PACKAGE_DIR})

@@ -8,12 +8,15 @@
 #
 #   cmake -DBUILD_DIR=<library build> -DWORK_DIR=<dir> -DBUILD_TYPE=<config>
 #         -DPACKAGE_TARGET=<native|win32|msvc> -DVERSION=<x.y.z> -DEXPECTED=<files, |-separated>
-#         -DCONSUMER=<ConsumerBuild.cmake settings, |-separated> -P ArchiveCheck.cmake
+#         -DCONSUMER=<ConsumerBuild.cmake settings, |-separated>
+#         -DHOST_LIBRARIES=<names, |-separated> -P ArchiveCheck.cmake
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ArchiveCheck)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
-require(BUILD_DIR WORK_DIR BUILD_TYPE PACKAGE_TARGET VERSION EXPECTED CONSUMER)
+# VOKTP_MINGW_RUNTIME_NAMES: the GCC runtime DLLs.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/MingwRuntime.cmake)
+require(BUILD_DIR WORK_DIR BUILD_TYPE PACKAGE_TARGET VERSION EXPECTED CONSUMER HOST_LIBRARIES)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 get_filename_component(cmake_dir ${CMAKE_COMMAND} DIRECTORY)
@@ -21,8 +24,9 @@ step(${cmake_dir}/cpack -G ZIP -C ${BUILD_TYPE} --config ${BUILD_DIR}/CPackConfi
 set(library_zip ${WORK_DIR}/packages/VOKTParasolid-${VERSION}-${PACKAGE_TARGET}.zip)
 set(standin_zip ${WORK_DIR}/packages/VOKTParasolid-${VERSION}-${PACKAGE_TARGET}-standin.zip)
 
-set(standin_files "(lib)?(VOKTStandin|VOKTStandinBridge|VOKTMerix|VOKTMerixC|VOKTop|VOKTopParasolidC)\\.(dll|lib|pdb|so.*|dll\\.a)|VOKTStandin\\.h|VOKTHostCalls\\.h|VOKTBridge\\.h|HostCalls\\.h|Console\\.h|VOKTParasolidStandinTargets.*\\.cmake")
-set(mingw_runtime "libgcc_s_dw2-1\\.dll|libstdc\\+\\+-6\\.dll|libwinpthread-1\\.dll")
+# The host libraries' names are plain words: no character of a regex.
+string(REPLACE ";" "|" standin_modules "VOKTStandin;VOKTStandinBridge;${host_libraries}")
+set(standin_files "(lib)?(${standin_modules})\\.(dll|lib|pdb|so.*|dll\\.a)|VOKTStandin\\.h|VOKTHostCalls\\.h|VOKTBridge\\.h|HostCalls\\.h|Console\\.h|VOKTParasolidStandinTargets.*\\.cmake")
 
 # What of the library archive's rules the files of an archive break: sets
 # <out> to one finding per file.
@@ -34,7 +38,7 @@ function(findings out archive)
         get_filename_component(name "${file}" NAME)
         if(name MATCHES "^(${standin_files})$")
             list(APPEND found "a stand-in: ${file}")
-        elseif(name MATCHES "^(${mingw_runtime})$")
+        elseif(name IN_LIST VOKTP_MINGW_RUNTIME_NAMES)
             if(NOT PACKAGE_TARGET STREQUAL "win32")
                 list(APPEND found "a mingw runtime DLL: ${file}")
             endif()
