@@ -71,8 +71,9 @@ set(_voktp_msvc_link_flags "/safeseh /opt:ref /nodefaultlib /debug /guard:cf,nol
 foreach(_type EXE SHARED MODULE)
     set(CMAKE_${_type}_LINKER_FLAGS_INIT "${_voktp_msvc_link_flags}")
 endforeach()
-# The dynamic runtime (/MD); no flag names a static one.
-set(CMAKE_MSVC_RUNTIME_LIBRARY MultiThreadedDLL)
+# The runtime is not pinned here: CMAKE_MSVC_RUNTIME_LIBRARY and the
+# MSVC_RUNTIME_LIBRARY property decide, as with the vendor's toolchain
+# (CMake's default: /MDd for Debug, /MD otherwise).
 
 # The launcher puts the DLLs on wine's path: in the tree the mingw runtime of
 # the stand-ins' bridge, installed the package's bin/.

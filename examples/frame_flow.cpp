@@ -19,7 +19,12 @@ typedef int (*Marker)();
 Marker FindMarker() {
     const char* name = "GRUMVELD_TUXO2_INTERNAL_VOKTParasolid";
 #if defined(_WIN32)
+    // A client of the Microsoft toolchain's debug runtime has the debug variant.
+#  if defined(_MSC_VER) && defined(_DEBUG)
+    void* module = GetModuleHandleA("VOKTParasolidd.dll");
+#  else
     void* module = GetModuleHandleA("VOKTParasolid.dll");
+#  endif
     return module ? reinterpret_cast<Marker>(GetProcAddress(module, name)) : nullptr;
 #else
     void* module = dlopen("libVOKTParasolid.so.1", RTLD_NOW | RTLD_NOLOAD);

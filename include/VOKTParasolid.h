@@ -72,6 +72,27 @@
 #include "VOKTop.h"
 #include "VOKTParasolidVersion.h"
 
+/* A client frees with delete[] what the DLL allocated, so both must use one
+ * heap: a client built for the debug runtime (/MDd) links the debug variant,
+ * VOKTParasolidd.lib, and one built for the release runtime (/MD, /MT)
+ * VOKTParasolid.lib. Each import library brings the record of its variant's
+ * runtime into the link, and the linker refuses a client object whose record
+ * differs: "mismatch detected for 'VOKTParasolid_runtime'" (the vendor's
+ * linker: LNK2038). A /MTd client has a debug heap of its own and matches
+ * neither variant. */
+#if defined(_MSC_VER)
+#  if defined(_DEBUG) && defined(_DLL)
+#    pragma detect_mismatch("VOKTParasolid_runtime", "debug")
+#  elif defined(_DEBUG)
+#    pragma detect_mismatch("VOKTParasolid_runtime", "static_debug")
+#  else
+#    pragma detect_mismatch("VOKTParasolid_runtime", "release")
+#  endif
+#  if !defined(VOKTPARASOLID_BUILD)
+#    pragma comment(linker, "/include:_VOKTParasolid_runtime_guard")
+#  endif
+#endif
+
 /**
  * @ingroup windows
  * @def VOKTPARASOLID_API

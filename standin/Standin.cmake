@@ -32,6 +32,8 @@ function(voktp_standin name kind)
         set_target_properties(${name} PROPERTIES PREFIX "")
     endif()
     if(VOKTP_MSVC_ABI AND kind STREQUAL "SHARED")
+        # The host ships its DLLs for the release runtime, whatever the client's.
+        set_target_properties(${name} PROPERTIES MSVC_RUNTIME_LIBRARY MultiThreadedDLL)
         voktp_msvc_module(${name})
     endif()
 

@@ -4,8 +4,10 @@
 # place of the vendor's static CRT, the runtime-support libraries and the
 # runtime import libraries in lib/msvc/, as the export set
 # VOKTParasolidMsvcRuntimeTargets: VOKTParasolid::msvc_exe_runtime for a
-# program, VOKTParasolid::msvc_dll_runtime for a DLL. A client built with the
-# Microsoft toolchain needs none of it.
+# program, VOKTParasolid::msvc_dll_runtime for a DLL. The import libraries of
+# both runtimes go in; a build for the debug runtime installs its libraries
+# with a d (voktp_msvc_runtimed.lib) as its Debug configuration, beside a
+# release build's. A client built with the Microsoft toolchain needs none of it.
 # The DLL's PDB beside it, for symbolizing a crash dump: the DLL names it
 # by its file name alone.
 install(FILES $<TARGET_PDB_FILE:VOKTParasolid> DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)

@@ -33,6 +33,26 @@ endforeach()
 # give the same PDB (and the same DLL, which holds the PDB's hash).
 set(CMAKE_CXX_LINKER_LAUNCHER ${_voktp_msvc_dir}/relative-link ${PROJECT_BINARY_DIR})
 
+# VOKTP_MSVC_RUNTIME: the C runtime of this build's library, the dynamic one
+# of the build's configuration unless CMAKE_MSVC_RUNTIME_LIBRARY names one:
+# MultiThreadedDLL (/MD) or MultiThreadedDebugDLL (/MDd), for which the
+# library is its debug variant, VOKTParasolidd.dll. Set as the default of
+# every target of the build, so that each module's MSVC_RUNTIME_LIBRARY says
+# which import libraries it links; the host DLLs keep the release runtime
+# (standin/Standin.cmake), as the host ships them.
+if(NOT CMAKE_MSVC_RUNTIME_LIBRARY)
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        set(CMAKE_MSVC_RUNTIME_LIBRARY MultiThreadedDebugDLL)
+    else()
+        set(CMAKE_MSVC_RUNTIME_LIBRARY MultiThreadedDLL)
+    endif()
+endif()
+if(NOT CMAKE_MSVC_RUNTIME_LIBRARY MATCHES "^MultiThreaded(Debug)?DLL$")
+    message(FATAL_ERROR "CMAKE_MSVC_RUNTIME_LIBRARY: MultiThreadedDLL or MultiThreadedDebugDLL, not "
+        "'${CMAKE_MSVC_RUNTIME_LIBRARY}': this build has no static runtime, and takes one runtime for the whole build")
+endif()
+set(VOKTP_MSVC_RUNTIME ${CMAKE_MSVC_RUNTIME_LIBRARY})
+
 add_subdirectory(${PROJECT_SOURCE_DIR}/runtime ${PROJECT_BINARY_DIR}/runtime)
 
 function(voktp_msvc_module target)

@@ -1,8 +1,9 @@
 # The DLL's export table equals the checked-in list of decorated names, both
-# ways, and exports nothing that the runtime-support libraries define.
+# ways, and exports nothing that the runtime-support libraries define; with
+# SAME_AS, it also equals that DLL's table (the other variant's), both ways.
 #
 #   cmake -DLIBRARY=<dll> -DEXPORTS=<list> -DRUNTIME=<libs, |-separated>
-#         -DREADOBJ=<llvm-readobj> -DNM=<llvm-nm> -DUNDNAME=<llvm-undname>
+#         [-DSAME_AS=<dll>] -DREADOBJ=<llvm-readobj> -DNM=<llvm-nm> -DUNDNAME=<llvm-undname>
 #         -P ExportTable.cmake
 cmake_minimum_required(VERSION 3.20)
 
@@ -11,19 +12,29 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
 require(LIBRARY EXPORTS RUNTIME READOBJ NM UNDNAME)
 
 read_list(expected ${EXPORTS})
-run(text ${READOBJ} --coff-exports ${LIBRARY})
-lines_of(lines "${text}")
-set(exported)
-foreach(line IN LISTS lines)
-    if(line MATCHES "^ +Name: (.+)$")
-        list(APPEND exported "${CMAKE_MATCH_1}")
-    endif()
-endforeach()
+# The names of a DLL's export table.
+function(exports_of out dll)
+    run(text ${READOBJ} --coff-exports ${dll})
+    lines_of(lines "${text}")
+    set(names)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^ +Name: (.+)$")
+            list(APPEND names "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+exports_of(exported ${LIBRARY})
 if(NOT exported)
     fail("${LIBRARY}: no exports found")
 endif()
 
 compare_lists(expected exported "missing export" "extra export")
+if(SAME_AS)
+    get_filename_component(other ${SAME_AS} NAME)
+    exports_of(other_exports ${SAME_AS})
+    compare_lists(other_exports exported "not exported, unlike ${other}" "exported, unlike ${other}")
+endif()
 
 # What the runtime-support libraries define, as an export would name it: a C
 # name loses the leading underscore and a __stdcall one its @N.

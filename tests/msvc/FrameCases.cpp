@@ -8,7 +8,7 @@ __declspec(dllimport) void* __stdcall GetProcAddress(void* module, const char* n
 }
 
 VOKTP_CASE(MarkerFoundByItsUndecoratedName) {
-    void* module = GetModuleHandleA("VOKTParasolid.dll");
+    void* module = GetModuleHandleA(VOKTP_LIBRARY_FILE);
     VOKTP_CHECK(module != nullptr);
     typedef int(__cdecl * Marker)();
     Marker marker = reinterpret_cast<Marker>(GetProcAddress(module, "GRUMVELD_TUXO2_INTERNAL_VOKTParasolid"));

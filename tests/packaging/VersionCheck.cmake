@@ -42,7 +42,9 @@ if(READELF)
     endif()
 else()
     require(OBJDUMP)
-    execute_process(COMMAND ${CMAKE_COMMAND} -DLIBRARY=${WORK_DIR}/bin/VOKTParasolid.dll -DOBJDUMP=${OBJDUMP}
+    # VOKTParasolid.dll, or the debug variant VOKTParasolidd.dll.
+    file(GLOB library ${WORK_DIR}/bin/VOKTParasolid.dll ${WORK_DIR}/bin/VOKTParasolidd.dll)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DLIBRARY=${library} -DOBJDUMP=${OBJDUMP}
             -DVERSION=${version} -P ${CMAKE_CURRENT_LIST_DIR}/VersionResourceCheck.cmake
         RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)

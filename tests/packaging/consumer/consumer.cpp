@@ -129,9 +129,14 @@ int main() {
     standin::Reset();
     Check(GRUMVELD_TUXO2_INTERNAL_VOKTParasolid() == 1, "consumer: the marker answers 1");
 #if defined(_WIN32)
+    // A Debug client of the Microsoft toolchain has the debug variant.
+#  if defined(_MSC_VER) && defined(_DEBUG)
+    const char* dll = "VOKTParasolidd.dll";
+#  else
+    const char* dll = "VOKTParasolid.dll";
+#  endif
     typedef int (*Marker)();
-    Marker marker = reinterpret_cast<Marker>(
-        GetProcAddress(GetModuleHandleA("VOKTParasolid.dll"), "GRUMVELD_TUXO2_INTERNAL_VOKTParasolid"));
+    Marker marker = reinterpret_cast<Marker>(GetProcAddress(GetModuleHandleA(dll), "GRUMVELD_TUXO2_INTERNAL_VOKTParasolid"));
     Check(marker != nullptr && marker() == 1, "consumer: the marker by its undecorated name answers 1");
 #endif
     UseLayers();
