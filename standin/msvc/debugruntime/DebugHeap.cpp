@@ -4,7 +4,9 @@
 // free() refuses a block that is not one of them (from another heap, or freed
 // before) and ends the process with a code of its own, where the vendor's
 // debug heap stops at an assertion. Everything else of the runtime is
-// forwarded to ucrtbase.dll (the module's .def file).
+// forwarded to ucrtbase.dll (the module's .def file), but _get_heap_handle,
+// which answers the private heap: what a check that walks the C runtime's
+// heap must walk.
 #include "frame/Loader.h"
 #include "frame/StandardLibrary.h"
 
@@ -64,4 +66,8 @@ extern "C" void __cdecl voktp_debug_free(void* block) {
     if (!HeapValidate(heap, 0, header) || header->mark != kMark) Refuse();
     header->mark = 0;
     HeapFree(heap, 0, header);
+}
+
+extern "C" __INTPTR_TYPE__ __cdecl voktp_debug_get_heap_handle() {
+    return reinterpret_cast<__INTPTR_TYPE__>(heap);
 }
