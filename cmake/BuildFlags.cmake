@@ -17,7 +17,10 @@ if(VOKTP_SANITIZE)
     target_link_options(voktp_flags INTERFACE ${_san})
 elseif(VOKTP_UBSAN_TRAP AND VOKTP_MSVC_ABI)
     # clang's spelling of trap mode; it needs no runtime and no link option.
-    target_compile_options(voktp_flags INTERFACE -fsanitize=undefined -fsanitize-trap=undefined)
+    # Its checks still keep each source's name as data, which no path map
+    # reaches: the last two parts of the path keep the build's folders out.
+    target_compile_options(voktp_flags INTERFACE -fsanitize=undefined -fsanitize-trap=undefined
+        -fsanitize-undefined-strip-path-components=-2)
 elseif(VOKTP_UBSAN_TRAP)
     target_compile_options(voktp_flags INTERFACE -fsanitize=undefined -fsanitize-undefined-trap-on-error)
     target_link_options(voktp_flags INTERFACE -fsanitize=undefined -fsanitize-undefined-trap-on-error)

@@ -60,10 +60,11 @@ set(CMAKE_CXX_FLAGS_INIT "${_voktp_msvc_flags}")
 # table, instead of marking the image NO_SEH. /opt:ref drops unused functions
 # also in Debug builds. /debug writes the PDB in every configuration;
 # /pdbaltpath:%_PDB% names it in the image by its file name alone, and
-# /pdbsourcepath and /Brepro keep the build folder and the time out of both.
+# /Brepro keeps the time out of both (this project's own builds also map the
+# paths in the PDB: cmake/msvc/MsvcModule.cmake).
 # /guard:cf,nolongjmp: no module of this build calls setjmp, so there are no
 # longjmp targets to list (the load-config record has no field for them).
-set(_voktp_msvc_link_flags "/safeseh /opt:ref /nodefaultlib /debug /guard:cf,nolongjmp /Brepro /pdbaltpath:%_PDB% /pdbsourcepath:${CMAKE_SOURCE_DIR}")
+set(_voktp_msvc_link_flags "/safeseh /opt:ref /nodefaultlib /debug /guard:cf,nolongjmp /Brepro /pdbaltpath:%_PDB%")
 foreach(_type EXE SHARED MODULE)
     set(CMAKE_${_type}_LINKER_FLAGS_INIT "${_voktp_msvc_link_flags}")
 endforeach()
