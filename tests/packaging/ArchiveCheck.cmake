@@ -24,7 +24,8 @@ require(BUILD_DIR WORK_DIR BUILD_TYPE PACKAGE_TARGET VERSION COMPONENTS CONSUMER
 string(REPLACE "|" ";" COMPONENTS "${COMPONENTS}")
 file(REMOVE_RECURSE ${WORK_DIR})
 get_filename_component(cmake_dir ${CMAKE_COMMAND} DIRECTORY)
-step(${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=315532800 ${cmake_dir}/cpack -G ZIP -C ${BUILD_TYPE}
+step(${CMAKE_COMMAND} -E env --unset=VOKTP_SIGN_PKCS12 --unset=VOKTP_SIGN_PASSWORD
+        SOURCE_DATE_EPOCH=315532800 ${cmake_dir}/cpack -G ZIP -C ${BUILD_TYPE}
     --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}/packages)
 
 # The problems of an archive's files against a list: sets <out> to one line

@@ -42,7 +42,8 @@ foreach(build first second)
     else()
         set(from ${second})
     endif()
-    step(${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=315532800 ${cmake_dir}/cpack -G ZIP -C ${BUILD_TYPE}
+    step(${CMAKE_COMMAND} -E env --unset=VOKTP_SIGN_PKCS12 --unset=VOKTP_SIGN_PASSWORD
+        SOURCE_DATE_EPOCH=315532800 ${cmake_dir}/cpack -G ZIP -C ${BUILD_TYPE}
         --config ${from}/CPackConfig.cmake -B ${WORK_DIR}/${build})
     file(GLOB archives_${build} RELATIVE ${WORK_DIR}/${build} ${WORK_DIR}/${build}/*.zip)
     list(SORT archives_${build})
