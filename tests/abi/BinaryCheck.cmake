@@ -12,6 +12,7 @@
 #             the same signature (GUID and age)
 #   wx        no section both writable and executable
 #   imports   imports from no DLL but the allowed ones
+#   checksum  the PE checksum is set (the linker's /release)
 #   checksums every source file the PDB lists has a SHA-256 checksum (not
 #             clang-cl's default MD5, which analysers refuse)
 #   paths     neither the module nor its PDB holds a path of the machine that
@@ -27,7 +28,7 @@ set(SCRIPT BinaryCheck)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
 require(MODULES READOBJ PDBUTIL)
 
-set(all_rules gs cfg safeseh dynamicbase nx pdb wx imports checksums paths)
+set(all_rules gs cfg safeseh dynamicbase nx pdb wx imports checksum checksums paths)
 if(NOT RULES)
     set(RULES "${all_rules}")
 endif()
@@ -105,6 +106,14 @@ foreach(module IN LISTS MODULES)
             verdict(${rule} "${problem}")
         endif()
     endforeach()
+
+    if("checksum" IN_LIST RULES)
+        set(problem "")
+        if(NOT headers MATCHES "\n  CheckSum: 0x0*[1-9A-Fa-f]")
+            set(problem "no PE checksum")
+        endif()
+        verdict(checksum "${problem}")
+    endif()
 
     if("cfg" IN_LIST RULES)
         set(problems)
