@@ -83,6 +83,9 @@ install(EXPORT VOKTParasolidTargets
     NAMESPACE VOKTParasolid::
     DESTINATION ${VOKTP_PACKAGE_DIR}
     COMPONENT library)
+# The host libraries' names as the config file writes them: a word each.
+string(JOIN " " _voktp_host_names ${VOKTP_HOST_LIBRARIES})
+string(JOIN ", " _voktp_public_host_names ${VOKTP_PUBLIC_HOST_LIBRARIES})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VOKTParasolidConfig.cmake.in
     ${PROJECT_BINARY_DIR}/VOKTParasolidConfig.cmake
     INSTALL_DESTINATION ${VOKTP_PACKAGE_DIR})

@@ -8,11 +8,16 @@
 # rules, the Microsoft-ABI build's bridge and the test programs of the win32
 # build (which find them beside themselves, as wine's loader looks there) all
 # take them from here.
+#
+# VOKTP_MINGW_RUNTIME_NAMES: their file names, the one list of them; the
+# archives' lists (tests/packaging/CMakeLists.txt) read it too.
 include_guard(GLOBAL)
+
+set(VOKTP_MINGW_RUNTIME_NAMES libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
 
 function(voktp_mingw_runtime_dlls out compiler)
     set(dlls)
-    foreach(name libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    foreach(name IN LISTS VOKTP_MINGW_RUNTIME_NAMES)
         # The compiler answers the bare name for a file it does not find.
         execute_process(COMMAND ${compiler} -print-file-name=${name}
             OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)

@@ -38,33 +38,34 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(CMAKE_C_STANDARD_LIBRARIES "" CACHE STRING "" FORCE)
 set(CMAKE_CXX_STANDARD_LIBRARIES "" CACHE STRING "" FORCE)
 
+# The flags that every build with this toolchain needs, this project's and a
+# client's of the installed package alike; what only this project's own
+# build asks for (reproducible bytes, warnings, sanitizers) is in
+# cmake/BuildFlags.cmake, which also carries a change here into a build
+# folder configured before it.
+#
 # /GS, /guard:cf: stack cookies and Control Flow Guard, as the vendor's
 #   toolchain ships a DLL; the runtime support (runtime/) provides
 #   the cookie, its check and the guard's check pointer that the static CRT
 #   would.
 # /Z7: debug information in every configuration, so that a crash dump of
 #   the release DLL can be symbolized from its PDB.
-# /Brepro -fdebug-compilation-dir=. -gno-codeview-command-line: objects
-#   without a time stamp, the build folder or the compiler's command line, so
-#   that two builds of one source tree give the same bytes.
 # /Zl: objects name no default library (libcmt, oldnames).
 # /Zc:threadSafeInit-: a function-local static needs no _Init_thread_* helpers
 #   from the static CRT.
 # /Gy: one section per function, so that what a module does not use is
 #   dropped with its imports.
 # -fms-compatibility-version: the runtime that wine ships (vcruntime140).
-set(_voktp_msvc_flags "/EHsc /GS /guard:cf /Z7 /Brepro -fdebug-compilation-dir=. -gno-codeview-command-line /Zl /Zc:threadSafeInit- /Gy -fms-compatibility-version=19.29")
+set(_voktp_msvc_flags "/EHsc /GS /guard:cf /Z7 /Zl /Zc:threadSafeInit- /Gy -fms-compatibility-version=19.29")
 set(CMAKE_C_FLAGS_INIT "${_voktp_msvc_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${_voktp_msvc_flags}")
 # /safeseh: the link fails when an object cannot be listed in the SafeSEH
 # table, instead of marking the image NO_SEH. /opt:ref drops unused functions
-# also in Debug builds. /debug writes the PDB in every configuration;
-# /pdbaltpath:%_PDB% names it in the image by its file name alone, and
-# /Brepro keeps the time out of both (this project's own builds also map the
-# paths in the PDB: cmake/msvc/MsvcModule.cmake).
+# also in Debug builds. /nodefaultlib: there are no vendor libraries to find.
+# /debug writes the PDB in every configuration.
 # /guard:cf,nolongjmp: no module of this build calls setjmp, so there are no
 # longjmp targets to list (the load-config record has no field for them).
-set(_voktp_msvc_link_flags "/safeseh /opt:ref /nodefaultlib /debug /guard:cf,nolongjmp /Brepro /pdbaltpath:%_PDB%")
+set(_voktp_msvc_link_flags "/safeseh /opt:ref /nodefaultlib /debug /guard:cf,nolongjmp")
 foreach(_type EXE SHARED MODULE)
     set(CMAKE_${_type}_LINKER_FLAGS_INIT "${_voktp_msvc_link_flags}")
 endforeach()

@@ -10,12 +10,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The GCC runtime stays in DLLs (the default): with a static runtime in each
-# DLL, an exception thrown in one DLL cannot be caught in another.
-# No link time in the image's headers and export table: two builds of one
-# source tree give the same bytes.
-foreach(_type EXE SHARED MODULE)
-    set(CMAKE_${_type}_LINKER_FLAGS_INIT "-Wl,--no-insert-timestamp")
-endforeach()
+# DLL, an exception thrown in one DLL cannot be caught in another. This
+# project's own flags are in cmake/BuildFlags.cmake.
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
 

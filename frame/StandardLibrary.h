@@ -6,7 +6,7 @@
 // has none (VOKTP_NO_STANDARD_LIBRARY): there the names are declared here,
 // the C functions come from the dynamic C runtime, and the nothrow operator
 // new and std::nothrow from the runtime-support libraries linked into the
-// module (cmake/msvc/MsvcModule.cmake).
+// module (runtime/, linked by cmake/msvc/MsvcModule.cmake).
 #ifndef VOKTP_FRAME_STANDARDLIBRARY_H
 #define VOKTP_FRAME_STANDARDLIBRARY_H
 

@@ -1,7 +1,7 @@
 // The global layer list and the global layer filter list of the C layer.
 #include "VOKTParasolid.h"
 #include "layers/GlobalList.h"
-#include "layers/GlobalListKinds.h"
+#include "layers/GlobalListTraits.h"
 
 bool api_get_parasolid_layers(int* const layerCount, VOKTParasolidLayer*** const layers) {
     return voktp::ReadGlobalList<voktp::LayerList>(layerCount, layers);

@@ -1,8 +1,8 @@
 // Reading and writing a global list of the C layer, the same steps for layers
-// and for layer filters. A Kind names the wrapper class and the C-layer
-// functions of its list:
+// and for layer filters. A list's Traits (layers/GlobalListTraits.h) name its
+// wrapper class and the C-layer functions behind it:
 //
-//   struct Kind {
+//   struct Traits {
 //       using Wrapper = ...;                    // default constructor, SetData, GetData
 //       using TemporaryArray = ...;             // a TemporaryHandleArray
 //       static bool GetList(int* const, void*** const);
@@ -37,17 +37,17 @@ Wrapper** NewWrapperArray(int count) {
 // when its wrapper cannot be made (its entry stays null). A constructor that
 // throws leaves the array and the wrappers made so far with the caller; the
 // entries after them are null.
-template <class Kind>
-bool ReadGlobalList(int* const count, typename Kind::Wrapper*** const wrappers) {
-    using Wrapper = typename Kind::Wrapper;
+template <class Traits>
+bool ReadGlobalList(int* const count, typename Traits::Wrapper*** const wrappers) {
+    using Wrapper = typename Traits::Wrapper;
     if (count == nullptr || wrappers == nullptr) return false;
     void** handles = nullptr;
-    if (!Kind::GetList(count, &handles)) return false;
+    if (!Traits::GetList(count, &handles)) return false;
     if (handles == nullptr) return true;
     const int n = *count;
     if (n <= 0) return true;
 
-    PendingHandles<&Kind::ReleaseObject> pending(handles, n);
+    PendingHandles<&Traits::ReleaseObject> pending(handles, n);
     Wrapper** made = NewWrapperArray<Wrapper>(n);
     if (made == nullptr) {
         pending.ReleaseRest();
@@ -72,13 +72,13 @@ bool ReadGlobalList(int* const count, typename Kind::Wrapper*** const wrappers) 
 // a temporary array that is released afterwards whatever the answer. The
 // wrappers keep their objects. false, with the global list untouched, when
 // there is no array or a wrapper is missing.
-template <class Kind>
-bool WriteGlobalList(int count, typename Kind::Wrapper* const* wrappers) {
-    typename Kind::TemporaryArray slots(count);
+template <class Traits>
+bool WriteGlobalList(int count, typename Traits::Wrapper* const* wrappers) {
+    typename Traits::TemporaryArray slots(count);
     if (slots.Missing()) return false;
     // The array goes back on every normal way out as an ordinary call, so
     // that a release that throws reaches the caller.
-    const bool answer = wrappers != nullptr && slots.Fill(count, wrappers) && Kind::SetList(count, slots.Variable());
+    const bool answer = wrappers != nullptr && slots.Fill(count, wrappers) && Traits::SetList(count, slots.Variable());
     slots.Release();
     return answer;
 }

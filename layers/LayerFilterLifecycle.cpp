@@ -4,7 +4,7 @@
 #include "VOKTParasolid.h"
 #include "VOKTopParasolidC.h"
 #include "frame/AdoptHandle.h"
-#include "layers/PendingHandles.h"
+#include "layers/ReleaseUnlessBuilt.h"
 #include "layers/TemporaryHandleArray.h"
 
 // As a layer, a filter is exactly its one handle; its type crosses the
@@ -23,9 +23,9 @@ VOKTParasolidLayerFilter::VOKTParasolidLayerFilter(const char* name, bool curren
     : data(nullptr) {
     // The array's release comes after the new object is held: if it throws,
     // the filter is not built, and its object goes while the exception passes.
-    voktp::PendingHandles<&VOKTopParasolidC_ReleaseLayerFilterObject> unbuilt(&data, 1);
+    voktp::ReleaseUnlessBuilt<&VOKTopParasolidC_ReleaseLayerFilterObject> unbuilt(data);
     Init(name, current, type, layerCount, layers);
-    unbuilt.Adopted();
+    unbuilt.Built();
 }
 
 VOKTParasolidLayerFilter::VOKTParasolidLayerFilter(const VOKTParasolidLayerFilter& other) : data(nullptr) {

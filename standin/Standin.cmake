@@ -2,7 +2,7 @@
 #
 #   voktp_standin(<name> <SHARED|STATIC> [HEADERS <header>...] [SOURCES <source>...])
 #
-# - a host library (VOKTMerix, VOKTMerixC, VOKTop, VOKTopParasolidC): a DLL
+# - a host library (one of VOKTP_HOST_LIBRARIES): a DLL
 #   named exactly as the real one, built from the host/ declarations with
 #   <NAME>_BUILD defined, over VOKTStandin;
 # - VOKTStandin, the world they share, with HEADERS: its control interface,
@@ -13,9 +13,8 @@
 #
 # Each is installed in the component standin, as the export set
 # VOKTParasolidStandinTargets, and named VOKTParasolid::<name> as in the
-# installed package. The host libraries' names are VOKTP_HOST_LIBRARIES
-# (top-level CMakeLists.txt); each ABI declares its stand-ins with this
-# function, in standin/CMakeLists.txt and standin/msvc/CMakeLists.txt.
+# installed package. Each ABI declares its stand-ins with this function, in
+# standin/CMakeLists.txt and standin/msvc/CMakeLists.txt.
 include_guard(GLOBAL)
 
 function(voktp_standin name kind)

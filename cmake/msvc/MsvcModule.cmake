@@ -28,33 +28,15 @@ foreach(_tool dlltool readobj objdump nm undname pdbutil)
     find_program(VOKTP_${_var} NAMES llvm-${_tool}${VOKTP_LLVM_SUFFIX} REQUIRED)
 endforeach()
 
-# ---- Debug information: source hashes and paths --------------------------
-# What the objects and PDBs of this build say about the sources, kept apart
-# from the toolchain's flags (which a client's build shares): nothing of the
-# folder the sources or the build sit in, so that two checkouts of one commit
-# in two places, built in folders of any name, give the same bytes.
-# /ZH:SHA_256: the PDBs' source checksums in SHA-256, which binary analysers
-#   ask for (clang-cl's default is MD5).
-# -ffile-prefix-map: headers reached through an absolute include folder
-#   named relative to the source tree; the build folder's generated headers
-#   under the fixed name "build".
-# The compile launcher names each source relative to the source tree, which
-#   is also what the anonymous namespaces' names hash (cmake/msvc/relative-compile).
-# /pdbsourcepath: lld-link makes every relative name in the PDB (sources,
-#   objects, the PDB's own path, its working folder) absolute under this fixed
-#   folder, in place of the folder it runs in.
-# lld-link keeps its command line in the PDB: the link launcher makes the
+# The launchers keep the paths of this machine out of the objects and PDBs
+# (the flags that go with them are in cmake/BuildFlags.cmake):
+# - the compile launcher names each source relative to the source tree, which
+#   is also what the anonymous namespaces' names hash (cmake/msvc/relative-compile);
+# - lld-link keeps its command line in the PDB: the link launcher makes the
 #   paths into this build folder in it relative, so that two builds in two
 #   folders give the same PDB (and the same DLL, which holds the PDB's hash).
-set(VOKTP_PDB_SOURCE_ROOT "C:\\src\\VOKTParasolid" CACHE STRING
-    "The folder that the PDBs name as the source tree's, in place of the checkout's path")
-add_compile_options(/ZH:SHA_256
-    "/clang:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
-    "/clang:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
-add_link_options("/pdbsourcepath:${VOKTP_PDB_SOURCE_ROOT}")
 set(CMAKE_CXX_COMPILER_LAUNCHER ${_voktp_msvc_dir}/relative-compile ${PROJECT_SOURCE_DIR})
 set(CMAKE_CXX_LINKER_LAUNCHER ${_voktp_msvc_dir}/relative-link ${PROJECT_BINARY_DIR})
-# ---------------------------------------------------------------------------
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/runtime ${PROJECT_BINARY_DIR}/runtime)
 

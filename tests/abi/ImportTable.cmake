@@ -2,13 +2,14 @@
 # checked-in list, one section per host library), and from nothing else but
 # the runtime DLLs allowed.
 #
-#   cmake -DLIBRARY=<dll> -DHOST=<list> -DRUNTIME_DLLS=<names, |-separated>
-#         -DREADOBJ=<llvm-readobj> -DUNDNAME=<llvm-undname> -P ImportTable.cmake
+#   cmake -DLIBRARY=<dll> -DHOST=<list> -DHOST_LIBRARIES=<names, |-separated>
+#         -DRUNTIME_DLLS=<names, |-separated> -DREADOBJ=<llvm-readobj>
+#         -DUNDNAME=<llvm-undname> -P ImportTable.cmake
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ImportTable)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
-require(LIBRARY HOST RUNTIME_DLLS READOBJ UNDNAME)
+require(LIBRARY HOST HOST_LIBRARIES RUNTIME_DLLS READOBJ UNDNAME)
 
 read_list(host ${HOST})
 string(REPLACE "|" ";" RUNTIME_DLLS "${RUNTIME_DLLS}")

@@ -2,12 +2,13 @@
 # when a component is missing, or not one of the package's.
 #
 #   cmake -DBUILD_DIR=<library build> -DPROBE_DIR=<components probe>
-#         -DWORK_DIR=<dir> -DBUILD_TYPE=<config> -P ComponentsCheck.cmake
+#         -DWORK_DIR=<dir> -DBUILD_TYPE=<config> -DHOST_LIBRARIES=<names, |-separated>
+#         -P ComponentsCheck.cmake
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ComponentsCheck)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
-require(BUILD_DIR PROBE_DIR WORK_DIR BUILD_TYPE)
+require(BUILD_DIR PROBE_DIR WORK_DIR BUILD_TYPE HOST_LIBRARIES)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 foreach(installed library standin library,standin)
@@ -46,7 +47,7 @@ foreach(case IN LISTS cases)
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${PROBE_DIR} -B ${WORK_DIR}/probe${n}
             -DCMAKE_PREFIX_PATH=${WORK_DIR}/${installed} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-            "-DFIND_ARGS=${arguments}" -DHOST_TARGETS=${host_flag}
+            "-DFIND_ARGS=${arguments}" -DHOST_TARGETS=${host_flag} "-DHOST_LIBRARIES=${HOST_LIBRARIES}"
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
     # CMake wraps a package's message: compare it with the line breaks undone.
     string(REGEX REPLACE "[ \n]+" " " text "${out}${err} ")

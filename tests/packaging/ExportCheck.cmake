@@ -1,15 +1,15 @@
 # Checks the symbol tables of one build of VOKTParasolid:
 # - it exports exactly the symbols of EXPORTS (none missing, none extra);
-# - of the host libraries it links only the four real ones (never the
+# - of the host libraries it links only the real ones (never the
 #   stand-ins' shared world), and imports from them only what HOST lists.
 #
 #   cmake -DLIBRARY=<.so or .dll> -DFORMAT=ELF|PE -DEXPORTS=<file> -DHOST=<file>
-#         -DCXXFILT=<c++filt> [ELF: -DNM=<nm> -DREADELF=<readelf>
-#         -DHOST_LIBRARIES=<the four host .so, |-separated>] [PE: -DOBJDUMP=<objdump>]
-#         -P ExportCheck.cmake
+#         -DHOST_LIBRARIES=<names, |-separated> -DCXXFILT=<c++filt>
+#         [ELF: -DNM=<nm> -DREADELF=<readelf> -DHOST_FILES=<the host .so, |-separated>]
+#         [PE: -DOBJDUMP=<objdump>] -P ExportCheck.cmake
 #
 # ELF does not say which library an undefined symbol comes from: an import
-# from the host is an undefined symbol that one of HOST_LIBRARIES defines, or
+# from the host is an undefined symbol that one of HOST_FILES defines, or
 # any undefined symbol that names one of our types. PE lists imports per DLL,
 # and each is checked against its own library's section.
 #
@@ -19,7 +19,7 @@ cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ExportCheck)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
-require(LIBRARY FORMAT EXPORTS HOST CXXFILT)
+require(LIBRARY FORMAT EXPORTS HOST HOST_LIBRARIES CXXFILT)
 
 set(elf_noise _init _fini __bss_start _edata _end)
 
@@ -107,8 +107,8 @@ if(FORMAT STREQUAL "ELF")
     endforeach()
 
     set(host_defined)
-    string(REPLACE "|" ";" HOST_LIBRARIES "${HOST_LIBRARIES}")
-    foreach(lib IN LISTS HOST_LIBRARIES)
+    string(REPLACE "|" ";" HOST_FILES "${HOST_FILES}")
+    foreach(lib IN LISTS HOST_FILES)
         run(text ${NM} -D --defined-only ${lib})
         lines_of(lines "${text}")
         foreach(line IN LISTS lines)

@@ -1,5 +1,5 @@
 // The two global lists, for code that runs the same steps on both: the
-// library's own kinds (layers/GlobalListKinds.h: the wrapper class and the
+// library's own traits (layers/GlobalListTraits.h: the wrapper class and the
 // C-layer functions behind each list), and beside them the library's read and
 // write, the handle arrays, and the names in the stand-ins' journal.
 #ifndef VOKTP_TESTS_SUPPORT_GLOBALLISTKINDS_H
@@ -8,7 +8,7 @@
 #include "VOKTParasolid.h"
 #include "VOKTStandin.h"
 #include "VOKTopParasolidC.h"
-#include "layers/GlobalListKinds.h"
+#include "layers/GlobalListTraits.h"
 
 struct LayerKind : voktp::LayerList {
     static constexpr const char* read = "api_get_parasolid_layers";

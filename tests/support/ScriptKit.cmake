@@ -1,5 +1,5 @@
 # Shared by the check scripts (cmake -P) of tests/packaging, tests/abi,
-# tests/reference and examples (SampleOutput.cmake); each sets SCRIPT to its
+# tests/reference and tests/examples (the sample's lines); each sets SCRIPT to its
 # name first, for the messages.
 #
 # require(<var>...): stops when one of the variables is not set.
@@ -10,6 +10,7 @@
 #   counted any.
 # compare_lists(<expected> <actual> <missing> <extra>): fail()s for each entry
 #   of one list the other lacks, as "<missing>: name" or "<extra>: name".
+# host_library_of(<out> <dll>): which of host_libraries (below) a DLL is.
 #
 # A CMakeLists.txt that includes this file for broken_input_test() (below)
 # gets the functions alone.
@@ -18,9 +19,14 @@ cmake_minimum_required(VERSION 3.20)
 if(CMAKE_SCRIPT_MODE_FILE)
     set(failures 0)
 endif()
-# The host libraries, as their DLLs and host/ headers are named (the build's
-# VOKTP_HOST_LIBRARIES, for the scripts, which do not see it).
-set(host_libraries VOKTMerix VOKTMerixC VOKTop VOKTopParasolidC)
+# The host libraries, as their DLLs and host/ headers are named: the build's
+# VOKTP_HOST_LIBRARIES, which a script that needs them gets as
+# -DHOST_LIBRARIES=<names, |-separated> and a CMakeLists.txt sees itself.
+if(DEFINED HOST_LIBRARIES)
+    string(REPLACE "|" ";" host_libraries "${HOST_LIBRARIES}")
+else()
+    set(host_libraries ${VOKTP_HOST_LIBRARIES})
+endif()
 
 function(require)
     foreach(var ${ARGN})
@@ -117,6 +123,9 @@ endfunction()
 
 # The host library whose DLL is named dll (in any case), or "".
 function(host_library_of out dll)
+    if(NOT host_libraries)
+        message(FATAL_ERROR "${SCRIPT}: HOST_LIBRARIES is not set")
+    endif()
     string(TOLOWER "${dll}" lower)
     set(${out} "" PARENT_SCOPE)
     foreach(candidate IN LISTS host_libraries)

@@ -6,7 +6,7 @@
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT SampleOutput)
-include(${CMAKE_CURRENT_LIST_DIR}/../tests/support/ScriptKit.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
 require(PROGRAM EXPECTED)
 
 run(text ${EMULATOR} ${PROGRAM})

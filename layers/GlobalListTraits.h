@@ -1,8 +1,9 @@
-// The two global lists as ReadGlobalList and WriteGlobalList take them: the
-// wrapper class, its temporary handle array and the C-layer functions behind
-// each list. The tests' kinds (tests/support/GlobalListKinds.h) build on these.
-#ifndef VOKTP_LAYERS_GLOBALLISTKINDS_H
-#define VOKTP_LAYERS_GLOBALLISTKINDS_H
+// The two global lists' traits, as ReadGlobalList and WriteGlobalList take
+// them: the wrapper class, its temporary handle array and the C-layer
+// functions behind each list. The tests' list kinds
+// (tests/support/GlobalListKinds.h) build on these.
+#ifndef VOKTP_LAYERS_GLOBALLISTTRAITS_H
+#define VOKTP_LAYERS_GLOBALLISTTRAITS_H
 
 #include "VOKTParasolid.h"
 #include "VOKTopParasolidC.h"
