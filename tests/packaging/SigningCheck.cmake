@@ -6,16 +6,17 @@
 # against that CA (osslsigncode verify: SHA-256 digest, a PE checksum that
 # matches), a copy with one byte changed must not, a module of the stand-in
 # archive (never signed) must not either, and the password must appear in no
-# output.
+# output. With a wrong password packing fails, saying so; without a
+# certificate a module is left as it was, and that is said too.
 #
 #   cmake -DBUILD_DIR=<build> -DWORK_DIR=<dir> -DBUILD_TYPE=<config> -DVERSION=<x.y.z>
 #         -DPACKAGE_TARGET=<win32|msvc> -DOPENSSL=<openssl> -DOSSLSIGNCODE=<osslsigncode>
-#         -P SigningCheck.cmake
+#         -DSIGN_MODULES=<scripts/sign-modules> -P SigningCheck.cmake
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT SigningCheck)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
-require(BUILD_DIR WORK_DIR BUILD_TYPE VERSION PACKAGE_TARGET OPENSSL OSSLSIGNCODE)
+require(BUILD_DIR WORK_DIR BUILD_TYPE VERSION PACKAGE_TARGET OPENSSL OSSLSIGNCODE SIGN_MODULES)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/ca)
@@ -129,5 +130,33 @@ if(modules_standin)
     if(report_ok)
         fail("${name} of the stand-in archive verifies: it was signed")
     endif()
+endif()
+# A wrong password: packing stops, and says why.
+set(ENV{VOKTP_SIGN_PKCS12} ${ca}/signer.p12)
+set(ENV{VOKTP_SIGN_PASSWORD} "not-${password}")
+execute_process(COMMAND ${cmake_dir}/cpack -G ZIP -C ${BUILD_TYPE} --config ${BUILD_DIR}/CPackConfig.cmake
+        -B ${WORK_DIR}/packages-wrong-password
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+unset(ENV{VOKTP_SIGN_PKCS12})
+unset(ENV{VOKTP_SIGN_PASSWORD})
+if(rc EQUAL 0)
+    fail("packing with a wrong password succeeded")
+elseif(NOT "${out}${err}" MATCHES "sign-modules: signing [^\n]*VOKTParasolid\.dll failed")
+    fail("packing with a wrong password failed without saying that signing did:\n${out}${err}")
+endif()
+string(FIND "${out}${err}" "${password}" at)
+if(NOT at EQUAL -1)
+    fail("the certificate's password is in CPack's output")
+endif()
+
+# No certificate: the module stays as it was, and the script says so.
+set(unsigned ${WORK_DIR}/unsigned.dll)
+file(COPY_FILE ${changed} ${unsigned})
+file(SHA256 ${unsigned} before)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=VOKTP_SIGN_PKCS12 ${SIGN_MODULES} ${unsigned}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+file(SHA256 ${unsigned} after)
+if(NOT rc EQUAL 0 OR NOT before STREQUAL after OR NOT "${out}${err}" MATCHES "VOKTP_SIGN_PKCS12 is not set: 1 modules left unsigned")
+    fail("without a certificate: exit ${rc}, the module changed: ${before} ${after}; said: ${out}${err}")
 endif()
 finish("SigningCheck" "problems with the signatures")
