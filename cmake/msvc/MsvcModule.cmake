@@ -53,8 +53,8 @@ function(voktp_msvc_module target)
     # The link map beside the module (<name>.map) names what lies at each
     # address: the vftable check and the disassembly counts read it.
     target_link_options(${target} PRIVATE /map:$<TARGET_FILE_DIR:${target}>/$<TARGET_FILE_BASE_NAME:${target}>.map)
-    # /release: the PE checksum set, as Windows asks of a driver and analysers
-    # of any module (signing sets it again).
+    # /release: the PE checksum set, as the vendor's linker sets it for a
+    # release image (Windows checks it of drivers; signing sets it again).
     target_link_options(${target} PRIVATE /release)
     # The ABI checks (tests/abi) look at every module of the build.
     set_property(GLOBAL APPEND PROPERTY VOKTP_MSVC_MODULES ${target})
