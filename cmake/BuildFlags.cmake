@@ -54,14 +54,28 @@ if(CMAKE_TOOLCHAIN_FILE)
 endif()
 
 if(VOKTP_MSVC_ABI)
-    # Two builds of one source tree give the same bytes: objects without a
-    # time stamp, the build folder or the compiler's command line; images and
-    # PDBs without the time or the build folder, the image naming its PDB by
-    # file name alone. (cmake/msvc/relative-link makes the paths that lld-link
-    # writes into the PDB relative.)
+    # Two checkouts of one commit in two places, built in folders of any name,
+    # give the same bytes: objects without a time stamp, the build folder or
+    # the compiler's command line; images and PDBs without the time or a path
+    # of this machine, the image naming its PDB by file name alone.
+    # (cmake/msvc/MsvcModule.cmake's launchers compile each source by its name
+    # in the tree and make the paths that lld-link writes into the PDB relative.)
+    # /ZH:SHA_256: the PDBs' source checksums in SHA-256, which binary
+    #   analysers ask for (clang-cl's default is MD5).
+    # -ffile-prefix-map: headers reached through an absolute include folder
+    #   named relative to the source tree; the build folder's generated headers
+    #   under the fixed name "build".
+    # /pdbsourcepath: lld-link makes every relative name in the PDB (sources,
+    #   objects, the PDB's own path, its working folder, the linker) absolute
+    #   under this fixed folder, in place of the folder it runs in.
+    set(VOKTP_PDB_SOURCE_ROOT "C:\\src\\VOKTParasolid" CACHE STRING
+        "The folder that the PDBs name as the source tree's, in place of the checkout's path")
     add_compile_options(
-        "$<$<COMPILE_LANGUAGE:C,CXX>:/Brepro;-fdebug-compilation-dir=.;-gno-codeview-command-line>")
-    add_link_options(/Brepro /pdbaltpath:%_PDB% /pdbsourcepath:${PROJECT_SOURCE_DIR})
+        "$<$<COMPILE_LANGUAGE:C,CXX>:/Brepro;-fdebug-compilation-dir=.;-gno-codeview-command-line>"
+        "$<$<COMPILE_LANGUAGE:C,CXX>:/ZH:SHA_256>"
+        "$<$<COMPILE_LANGUAGE:C,CXX>:/clang:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
+        "$<$<COMPILE_LANGUAGE:C,CXX>:/clang:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>")
+    add_link_options(/Brepro /pdbaltpath:%_PDB% "/pdbsourcepath:${VOKTP_PDB_SOURCE_ROOT}")
 elseif(MINGW)
     # No link time in the image's headers and export table.
     add_link_options(-Wl,--no-insert-timestamp)
@@ -86,7 +100,10 @@ if(VOKTP_SANITIZE)
     target_link_options(voktp_flags INTERFACE ${_san})
 elseif(VOKTP_UBSAN_TRAP AND VOKTP_MSVC_ABI)
     # clang's spelling of trap mode; it needs no runtime and no link option.
-    target_compile_options(voktp_flags INTERFACE -fsanitize=undefined -fsanitize-trap=undefined)
+    # Its checks still keep each source's name as data, which no path map
+    # reaches: the last two parts of the path keep the build's folders out.
+    target_compile_options(voktp_flags INTERFACE -fsanitize=undefined -fsanitize-trap=undefined
+        -fsanitize-undefined-strip-path-components=-2)
 elseif(VOKTP_UBSAN_TRAP)
     target_compile_options(voktp_flags INTERFACE -fsanitize=undefined -fsanitize-undefined-trap-on-error)
     target_link_options(voktp_flags INTERFACE -fsanitize=undefined -fsanitize-undefined-trap-on-error)

@@ -1,19 +1,36 @@
-# What `cmake --install` puts under a prefix, in two components:
-# - library: VOKTParasolid, its public header, version header and owners
-#   companion, the host declarations the public header includes, on Windows
-#   the GCC runtime DLLs (the Microsoft-ABI DLL: its PDB instead), LICENSE,
-#   README, CHANGELOG and the HTML reference (html/) in share/doc/VOKTParasolid,
-#   and the CMake package VOKTParasolid (target VOKTParasolid::VOKTParasolid);
-#   in a cross build also, under share/VOKTParasolid, the toolchain file the
-#   package was built with and the wine launcher that the toolchain names;
-# - standin: the stand-in host libraries and their control interface (in
-#   include/VOKTStandin/, apart from the library's headers), as the export
-#   set VOKTParasolidStandinTargets of the same package, for clients that
-#   test without the real host.
-# Both install the package's config file, so that find_package can name a
+# What `cmake --install` puts under a prefix, in components, each of which
+# CPack packs into an archive of its own (cmake/Package.cmake):
+# - library: what a client installs with its program: VOKTParasolid, its
+#   public header, version header and owners companion, on Windows the GCC
+#   runtime DLLs (the Microsoft-ABI DLL: its PDB instead), LICENSE, README,
+#   CHANGELOG and the HTML reference (html/) in share/doc/VOKTParasolid, and
+#   the CMake package VOKTParasolid (target VOKTParasolid::VOKTParasolid).
+#   Not the host's headers: a client of the real host has the host SDK's
+#   own, which these would shadow;
+# - standin: the stand-in host libraries, the host headers they implement
+#   (in include/, where the public header finds them by bare name), their
+#   control interface (in include/VOKTStandin/), what they need to run, as
+#   the export set VOKTParasolidStandinTargets of the same package, for
+#   clients that test without the real host;
+# - kit, in a cross build: what a client built on Linux with this package's
+#   toolchain needs: under share/VOKTParasolid the toolchain file the package
+#   was built with and the wine launcher that the toolchain names, and in the
+#   Microsoft-ABI build the runtime support that takes the vendor CRT's place
+#   (cmake/msvc/Install.cmake). A client of the vendor's toolchain needs none.
+# Each installs the package's config file, so that find_package can name a
 # component that is missing.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+
+# The target's name in the archives' names (cmake/Package.cmake), which the
+# package's messages give too.
+if(VOKTP_MSVC_ABI)
+    set(VOKTP_PACKAGE_TARGET msvc)
+elseif(WIN32)
+    set(VOKTP_PACKAGE_TARGET win32)
+else()
+    set(VOKTP_PACKAGE_TARGET native)
+endif()
 
 set(VOKTP_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VOKTParasolid)
 set(VOKTP_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/VOKTParasolid)
@@ -30,19 +47,19 @@ install(TARGETS VOKTParasolid EXPORT VOKTParasolidTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_COMPONENT library
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-# The host headers go beside the public header, which includes them by bare
-# name; a client on the real host gets the declarations the library was built
-# against.
-set(_voktp_host_headers)
-foreach(_voktp_host IN LISTS VOKTP_HOST_LIBRARIES)
-    list(APPEND _voktp_host_headers ${PROJECT_SOURCE_DIR}/host/${_voktp_host}.h)
-endforeach()
 install(FILES
         ${PROJECT_SOURCE_DIR}/include/VOKTParasolid.h
         ${PROJECT_SOURCE_DIR}/include/VOKTParasolidOwners.h
         ${VOKTP_GENERATED_INCLUDE_DIR}/VOKTParasolidVersion.h
-        ${_voktp_host_headers}
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT library)
+# The host headers go beside the public header, which includes them by bare
+# name, with the stand-ins that implement them: on the real host they come
+# from the host's SDK.
+set(_voktp_host_headers)
+foreach(_voktp_host IN LISTS VOKTP_HOST_LIBRARIES)
+    list(APPEND _voktp_host_headers ${PROJECT_SOURCE_DIR}/host/${_voktp_host}.h)
+endforeach()
+install(FILES ${_voktp_host_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT standin)
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
     DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT library)
@@ -56,12 +73,15 @@ if(WIN32 AND NOT VOKTP_MSVC_ABI)
     install(FILES ${VOKTP_MINGW_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)
 endif()
 
+# The components, and those that CPack packs (cmake/Package.cmake).
+set(VOKTP_COMPONENTS library standin)
 if(CMAKE_CROSSCOMPILING)
+    list(APPEND VOKTP_COMPONENTS kit)
     # A cross client builds with the same toolchain file and runs its programs
     # with the launcher, which finds the package's DLLs from there.
     file(REAL_PATH "${CMAKE_TOOLCHAIN_FILE}" _voktp_toolchain)
-    install(FILES ${_voktp_toolchain} DESTINATION ${VOKTP_SHARE_DIR} COMPONENT library)
-    install(PROGRAMS ${PROJECT_SOURCE_DIR}/cmake/wine-run DESTINATION ${VOKTP_SHARE_DIR} COMPONENT library)
+    install(FILES ${_voktp_toolchain} DESTINATION ${VOKTP_SHARE_DIR} COMPONENT kit)
+    install(PROGRAMS ${PROJECT_SOURCE_DIR}/cmake/wine-run DESTINATION ${VOKTP_SHARE_DIR} COMPONENT kit)
 endif()
 
 install(EXPORT VOKTParasolidTargets
@@ -76,7 +96,7 @@ configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VOKTParasolidConfig.cm
     INSTALL_DESTINATION ${VOKTP_PACKAGE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/VOKTParasolidConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
-foreach(_voktp_component library standin)
+foreach(_voktp_component IN LISTS VOKTP_COMPONENTS)
     install(FILES
             ${PROJECT_BINARY_DIR}/VOKTParasolidConfig.cmake
             ${PROJECT_BINARY_DIR}/VOKTParasolidConfigVersion.cmake

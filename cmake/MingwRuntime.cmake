@@ -10,7 +10,7 @@
 # take them from here.
 #
 # VOKTP_MINGW_RUNTIME_NAMES: their file names, the one list of them; the
-# archive check (tests/packaging/ArchiveCheck.cmake) reads it too.
+# archives' lists (tests/packaging/CMakeLists.txt) read it too.
 include_guard(GLOBAL)
 
 set(VOKTP_MINGW_RUNTIME_NAMES libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)

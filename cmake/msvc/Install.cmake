@@ -1,6 +1,6 @@
 # Install rules of the Microsoft-ABI build, beside cmake/Install.cmake's (the
 # stand-ins install themselves: standin/Standin.cmake). In the component
-# library, with the toolchain file: what a client built with that toolchain links in
+# kit, with the toolchain file: what a client built with that toolchain links in
 # place of the vendor's static CRT, the runtime-support libraries and the
 # runtime import libraries in lib/msvc/, as the export set
 # VOKTParasolidMsvcRuntimeTargets: VOKTParasolid::msvc_exe_runtime for a
@@ -13,9 +13,9 @@
 install(FILES $<TARGET_PDB_FILE:VOKTParasolid> DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)
 install(TARGETS voktp_msvc_runtime voktp_msvc_dll_runtime voktp_msvc_exe_runtime
     EXPORT VOKTParasolidMsvcRuntimeTargets
-    ARCHIVE DESTINATION lib/msvc COMPONENT library)
-install(FILES ${VOKTP_MSVC_IMPORT_LIBRARIES} DESTINATION lib/msvc COMPONENT library)
+    ARCHIVE DESTINATION lib/msvc COMPONENT kit)
+install(FILES ${VOKTP_MSVC_IMPORT_LIBRARIES} DESTINATION lib/msvc COMPONENT kit)
 install(EXPORT VOKTParasolidMsvcRuntimeTargets
     NAMESPACE VOKTParasolid::
     DESTINATION ${VOKTP_PACKAGE_DIR}
-    COMPONENT library)
+    COMPONENT kit)

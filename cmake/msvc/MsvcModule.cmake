@@ -28,9 +28,14 @@ foreach(_tool dlltool readobj objdump nm undname pdbutil)
     find_program(VOKTP_${_var} NAMES llvm-${_tool}${VOKTP_LLVM_SUFFIX} REQUIRED)
 endforeach()
 
-# lld-link keeps its command line in the PDB: the launcher makes the paths
-# into this build folder in it relative, so that two builds in two folders
-# give the same PDB (and the same DLL, which holds the PDB's hash).
+# The launchers keep the paths of this machine out of the objects and PDBs
+# (the flags that go with them are in cmake/BuildFlags.cmake):
+# - the compile launcher names each source relative to the source tree, which
+#   is also what the anonymous namespaces' names hash (cmake/msvc/relative-compile);
+# - lld-link keeps its command line in the PDB: the link launcher makes the
+#   paths into this build folder in it relative, so that two builds in two
+#   folders give the same PDB (and the same DLL, which holds the PDB's hash).
+set(CMAKE_CXX_COMPILER_LAUNCHER ${_voktp_msvc_dir}/relative-compile ${PROJECT_SOURCE_DIR})
 set(CMAKE_CXX_LINKER_LAUNCHER ${_voktp_msvc_dir}/relative-link ${PROJECT_BINARY_DIR})
 
 # VOKTP_MSVC_RUNTIME: the C runtime of this build's library, the dynamic one
@@ -68,6 +73,9 @@ function(voktp_msvc_module target)
     # The link map beside the module (<name>.map) names what lies at each
     # address: the vftable check and the disassembly counts read it.
     target_link_options(${target} PRIVATE /map:$<TARGET_FILE_DIR:${target}>/$<TARGET_FILE_BASE_NAME:${target}>.map)
+    # /release: the PE checksum set, as the vendor's linker sets it for a
+    # release image (Windows checks it of drivers; signing sets it again).
+    target_link_options(${target} PRIVATE /release)
     # The ABI checks (tests/abi) look at every module of the build.
     set_property(GLOBAL APPEND PROPERTY VOKTP_MSVC_MODULES ${target})
 endfunction()

@@ -24,6 +24,9 @@ ExternalProject_Add(voktp_mingw_standin
         -DVOKTP_BRIDGE_ONLY=ON
         -DVOKTP_DLLTOOL=${VOKTP_DLLTOOL}
         -DVOKTP_UBSAN_TRAP=${VOKTP_UBSAN_TRAP}
+        # Its debug information names the sources relative to the tree and
+        # this build's folder as "build", as the Microsoft-ABI modules do.
+        "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=build"
     # The stand-in sources change without this build knowing: let mingw's
     # build decide each time.
     BUILD_ALWAYS ON

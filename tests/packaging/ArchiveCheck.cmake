@@ -1,85 +1,123 @@
-# The release archives as a client receives them: CPack's ZIP of the
-# component library and of the component standin. The library archive holds
-# the library and nothing of the stand-ins, of a mingw runtime (where the
-# library is not a mingw DLL itself) or of the tests; the same rules, run on
-# the stand-in archive, must find something there. Both archives unpacked
-# into an empty folder are then a prefix that the consumer builds and runs
-# against (ConsumerBuild.cmake).
+# The release archives as a client receives them: CPack's ZIP of each
+# install component, packed as scripts/release packs them. Each archive must
+# hold exactly its list: nothing missing, nothing more (a host header in the
+# library archive would shadow the real host SDK's; the kit's runtime support
+# is only for clients built on Linux). The check is shown to fail once, on the
+# library archive against the stand-in archive's list. Then the consumer
+# builds and runs (ConsumerBuild.cmake) against every archive unpacked into
+# one empty folder, and against the library archive (and the kit) alone with
+# the host defined by the client, as on the real host: targets of its own over
+# the stand-in archive's import libraries, unpacked in a folder apart.
 #
 #   cmake -DBUILD_DIR=<library build> -DWORK_DIR=<dir> -DBUILD_TYPE=<config>
-#         -DPACKAGE_TARGET=<native|win32|msvc> -DVERSION=<x.y.z> -DEXPECTED=<files, |-separated>
-#         -DCONSUMER=<ConsumerBuild.cmake settings, |-separated>
-#         -DHOST_LIBRARIES=<names, |-separated> -P ArchiveCheck.cmake
+#         -DPACKAGE_TARGET=<native|win32|msvc> -DVERSION=<x.y.z>
+#         -DCOMPONENTS=<components, |-separated; library first>
+#         -DFILES_<component>=<the archive's files, |-separated; an entry
+#                             ending in / stands for a folder and all in it>
+#         -DCONSUMER=<ConsumerBuild.cmake settings, |-separated> -P ArchiveCheck.cmake
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ArchiveCheck)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
-# VOKTP_MINGW_RUNTIME_NAMES: the GCC runtime DLLs.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/MingwRuntime.cmake)
-require(BUILD_DIR WORK_DIR BUILD_TYPE PACKAGE_TARGET VERSION EXPECTED CONSUMER HOST_LIBRARIES)
+require(BUILD_DIR WORK_DIR BUILD_TYPE PACKAGE_TARGET VERSION COMPONENTS CONSUMER)
 
+string(REPLACE "|" ";" COMPONENTS "${COMPONENTS}")
 file(REMOVE_RECURSE ${WORK_DIR})
 get_filename_component(cmake_dir ${CMAKE_COMMAND} DIRECTORY)
-step(${cmake_dir}/cpack -G ZIP -C ${BUILD_TYPE} --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}/packages)
-set(library_zip ${WORK_DIR}/packages/VOKTParasolid-${VERSION}-${PACKAGE_TARGET}.zip)
-set(standin_zip ${WORK_DIR}/packages/VOKTParasolid-${VERSION}-${PACKAGE_TARGET}-standin.zip)
+step(${CMAKE_COMMAND} -E env --unset=VOKTP_SIGN_PKCS12 --unset=VOKTP_SIGN_PASSWORD
+        SOURCE_DATE_EPOCH=315532800 ${cmake_dir}/cpack -G ZIP -C ${BUILD_TYPE}
+    --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}/packages)
 
-# The host libraries' names are plain words: no character of a regex.
-string(REPLACE ";" "|" standin_modules "VOKTStandin;VOKTStandinBridge;${host_libraries}")
-set(standin_files "(lib)?(${standin_modules})\\.(dll|lib|pdb|so.*|dll\\.a)|VOKTStandin\\.h|VOKTHostCalls\\.h|VOKTBridge\\.h|HostCalls\\.h|Console\\.h|VOKTParasolidStandinTargets.*\\.cmake")
-
-# What of the library archive's rules the files of an archive break: sets
-# <out> to one finding per file.
-function(findings out archive)
-    run(listing ${CMAKE_COMMAND} -E tar tf ${archive})
-    lines_of(files "${listing}")
-    set(found)
-    foreach(file IN LISTS files)
-        get_filename_component(name "${file}" NAME)
-        if(name MATCHES "^(${standin_files})$")
-            list(APPEND found "a stand-in: ${file}")
-        elseif(name IN_LIST VOKTP_MINGW_RUNTIME_NAMES)
-            if(NOT PACKAGE_TARGET STREQUAL "win32")
-                list(APPEND found "a mingw runtime DLL: ${file}")
+# The problems of an archive's files against a list: sets <out> to one line
+# each, "missing: <entry>" or "not on the list: <file>".
+function(list_problems out files expected)
+    set(problems)
+    set(covered)
+    foreach(entry IN LISTS expected)
+        set(found FALSE)
+        foreach(file IN LISTS files)
+            string(FIND "${file}" "${entry}" at)
+            if(file STREQUAL entry OR (entry MATCHES "/$" AND at EQUAL 0))
+                set(found TRUE)
+                list(APPEND covered "${file}")
             endif()
-        elseif(name MATCHES "\\.(exe|dll|so)$|\\.so\\.")
-            if(NOT name MATCHES "^(lib)?VOKTParasolidd?\\.(dll|so)")
-                list(APPEND found "a module not of the library: ${file}")
-            endif()
+        endforeach()
+        if(NOT found)
+            list(APPEND problems "missing: ${entry}")
         endif()
     endforeach()
-    set(${out} "${found}" PARENT_SCOPE)
-    set(${out}_files "${files}" PARENT_SCOPE)
+    foreach(file IN LISTS files)
+        if(NOT file IN_LIST covered)
+            list(APPEND problems "not on the list: ${file}")
+        endif()
+    endforeach()
+    set(${out} "${problems}" PARENT_SCOPE)
 endfunction()
 
-findings(library ${library_zip})
-foreach(finding IN LISTS library)
-    fail("${library_zip}: ${finding}")
-endforeach()
-string(REPLACE "|" ";" EXPECTED "${EXPECTED}")
-foreach(file IN LISTS EXPECTED)
-    if(NOT file IN_LIST library_files)
-        fail("${library_zip}: no ${file}")
+foreach(component IN LISTS COMPONENTS)
+    if(component STREQUAL "library")
+        set(zip ${WORK_DIR}/packages/VOKTParasolid-${VERSION}-${PACKAGE_TARGET}.zip)
+    else()
+        set(zip ${WORK_DIR}/packages/VOKTParasolid-${VERSION}-${PACKAGE_TARGET}-${component}.zip)
     endif()
+    set(zip_${component} ${zip})
+    if(NOT EXISTS ${zip})
+        fail("no archive ${zip}")
+        continue()
+    endif()
+    run(listing ${CMAKE_COMMAND} -E tar tf ${zip})
+    lines_of(entries "${listing}")
+    set(files_${component})
+    foreach(entry IN LISTS entries)
+        if(NOT entry STREQUAL "" AND NOT entry MATCHES "/$")
+            list(APPEND files_${component} "${entry}")
+        endif()
+    endforeach()
+    string(REPLACE "|" ";" expected_${component} "${FILES_${component}}")
+    list_problems(problems "${files_${component}}" "${expected_${component}}")
+    foreach(problem IN LISTS problems)
+        fail("${zip}: ${problem}")
+    endforeach()
+    list(LENGTH files_${component} n)
+    message(STATUS "${SCRIPT}: ${zip}: ${n} files")
 endforeach()
-findings(standin ${standin_zip})
-list(LENGTH standin n)
-if(n EQUAL 0)
-    fail("${standin_zip}: the library archive's rules find nothing in the stand-in archive")
-else()
-    message(STATUS "${SCRIPT}: the stand-in archive breaks the library archive's rules ${n} times, as it must")
+if("standin" IN_LIST COMPONENTS)
+    list_problems(problems "${files_library}" "${expected_standin}")
+    list(LENGTH problems n)
+    if(n EQUAL 0)
+        fail("the check finds nothing wrong with the library archive against the stand-in archive's list")
+    else()
+        message(STATUS "${SCRIPT}: the library archive against the stand-in archive's list: ${n} problems, as it must")
+    endif()
 endif()
 finish("ArchiveCheck" "problems with the archives")
 
-set(prefix ${WORK_DIR}/unpacked)
-file(MAKE_DIRECTORY ${prefix})
-foreach(archive ${library_zip} ${standin_zip})
-    execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${archive} WORKING_DIRECTORY ${prefix} RESULT_VARIABLE rc)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "${SCRIPT}: unpacking ${archive} failed")
-    endif()
-endforeach()
+function(unpack into)
+    file(MAKE_DIRECTORY ${into})
+    foreach(archive ${ARGN})
+        execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${archive} WORKING_DIRECTORY ${into} RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+            message(FATAL_ERROR "${SCRIPT}: unpacking ${archive} failed")
+        endif()
+    endforeach()
+endfunction()
 string(REPLACE "|" ";" CONSUMER "${CONSUMER}")
-step(${CMAKE_COMMAND} ${CONSUMER} -DBUILD_DIR=${BUILD_DIR} -DBUILD_TYPE=${BUILD_TYPE} -DPREFIX=${prefix}
+
+# Every archive in one folder.
+set(archives)
+foreach(component IN LISTS COMPONENTS)
+    list(APPEND archives ${zip_${component}})
+endforeach()
+unpack(${WORK_DIR}/unpacked ${archives})
+step(${CMAKE_COMMAND} ${CONSUMER} -DBUILD_DIR=${BUILD_DIR} -DBUILD_TYPE=${BUILD_TYPE} -DPREFIX=${WORK_DIR}/unpacked
     -DWORK_DIR=${WORK_DIR}/consumer -P ${CMAKE_CURRENT_LIST_DIR}/ConsumerBuild.cmake)
-message(STATUS "${SCRIPT}: the consumer builds and runs against the unpacked archives")
+message(STATUS "${SCRIPT}: the consumer builds and runs against all archives unpacked in one folder")
+
+# The library without the stand-in archive, the host as a client of the real
+# host defines it.
+list(REMOVE_ITEM archives ${zip_standin})
+unpack(${WORK_DIR}/library ${archives})
+unpack(${WORK_DIR}/host ${zip_standin})
+step(${CMAKE_COMMAND} ${CONSUMER} -DBUILD_DIR=${BUILD_DIR} -DBUILD_TYPE=${BUILD_TYPE} -DPREFIX=${WORK_DIR}/library
+    -DHOST_DIR=${WORK_DIR}/host -DWORK_DIR=${WORK_DIR}/consumer-host -P ${CMAKE_CURRENT_LIST_DIR}/ConsumerBuild.cmake)
+message(STATUS "${SCRIPT}: the consumer builds and runs against the library archive with host targets of its own")

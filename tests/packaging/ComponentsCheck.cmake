@@ -24,10 +24,10 @@ set(cases
     "library,standin|||yes|1|"
     "library,standin|COMPONENTS standin||yes|1|"
     "library|REQUIRED|host|yes|1|"
-    "library|||yes|0|VOKTParasolid: no host libraries: .* install the component standin .* --component standin"
+    "library|||yes|0|VOKTParasolid: no host libraries: .* unpack VOKTParasolid-[0-9.]+-[a-z0-9]+-standin\\.zip there, or install the component standin .* --component standin"
     "library|REQUIRED||no||VOKTParasolid: no host libraries: .* --component standin"
     "library|REQUIRED COMPONENTS standin|host|no||component standin is not used when host targets"
-    "standin|REQUIRED||no||the component library is not installed in .* install it with: cmake --install .* --component library"
+    "standin|REQUIRED||no||the component library is not installed in .*. unpack VOKTParasolid-[0-9.]+-[a-z0-9]+\\.zip there, or install it with: cmake --install .* --component library"
     "standin|COMPONENTS standin||yes|0|the component library is not installed"
     "library,standin|COMPONENTS nonesuch||yes|0|has no component nonesuch")
 

@@ -1,47 +1,83 @@
-# Builds the library a second time from the same source tree in another
-# folder, with the first build's settings, installs the component library of
-# both and compares every installed file byte for byte: the DLL or shared
-# library, its import library and PDB, the headers and the package. Only
-# TARGETS, and what they link, are built the second time.
+# Builds the release a second time from a copy of the source tree in another
+# place, at another depth, in a build folder of another name, with the first
+# build's settings; packs both as scripts/release does (CPack, with
+# SOURCE_DATE_EPOCH) and compares the archives byte for byte: the DLL or
+# shared library, its import library and PDB, the headers, the package, the
+# stand-ins and the kit. Where two archives differ, it names the files in
+# them that do. The copy leaves out the build folders and .git.
 #
 #   cmake -DSOURCE_DIR=<source tree> -DBUILD_DIR=<first build> -DWORK_DIR=<dir>
 #         -DGENERATOR=<generator> -DBUILD_TYPE=<config> -DCACHE=<-D settings, |-separated>
-#         -DTARGETS=<what the component library installs, |-separated>
 #         -P ReproducibleBuild.cmake
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ReproducibleBuild)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
-require(SOURCE_DIR BUILD_DIR WORK_DIR GENERATOR BUILD_TYPE CACHE TARGETS)
+require(SOURCE_DIR BUILD_DIR WORK_DIR GENERATOR BUILD_TYPE CACHE)
 
 string(REPLACE "|" ";" CACHE "${CACHE}")
-string(REPLACE "|" ";" TARGETS "${TARGETS}")
 file(REMOVE_RECURSE ${WORK_DIR})
-set(second ${WORK_DIR}/build)
-step(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${second} -G ${GENERATOR} ${CACHE})
-step(${CMAKE_COMMAND} --build ${second} --config ${BUILD_TYPE} --target ${TARGETS})
 
+# What of the source tree is not the checkout's: the build folders (the
+# first build's too, wherever it is), git's own, the benchmarks' results.
+file(REAL_PATH ${SOURCE_DIR} SOURCE_DIR)
+file(REAL_PATH ${BUILD_DIR} BUILD_DIR)
+set(excluded)
+foreach(path ${SOURCE_DIR}/build ${SOURCE_DIR}/.git ${SOURCE_DIR}/bench/results ${BUILD_DIR})
+    string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" path "${path}")
+    list(APPEND excluded REGEX "^${path}$" EXCLUDE)
+endforeach()
+set(copy ${WORK_DIR}/elsewhere/checkout)
+file(COPY ${SOURCE_DIR}/ DESTINATION ${copy} ${excluded})
+# Settings that name a file of the tree (the toolchain file) name the copy's.
+string(REPLACE "${SOURCE_DIR}/" "${copy}/" CACHE "${CACHE}")
+set(second ${WORK_DIR}/other-build)
+step(${CMAKE_COMMAND} -S ${copy} -B ${second} -G ${GENERATOR} ${CACHE})
+step(${CMAKE_COMMAND} --build ${second} --config ${BUILD_TYPE})
+
+get_filename_component(cmake_dir ${CMAKE_COMMAND} DIRECTORY)
 foreach(build first second)
     if(build STREQUAL "first")
         set(from ${BUILD_DIR})
     else()
         set(from ${second})
     endif()
-    step(${CMAKE_COMMAND} --install ${from} --prefix ${WORK_DIR}/${build} --config ${BUILD_TYPE} --component library)
-    file(GLOB_RECURSE files_${build} RELATIVE ${WORK_DIR}/${build} ${WORK_DIR}/${build}/*)
-    list(SORT files_${build})
+    step(${CMAKE_COMMAND} -E env --unset=VOKTP_SIGN_PKCS12 --unset=VOKTP_SIGN_PASSWORD
+        SOURCE_DATE_EPOCH=315532800 ${cmake_dir}/cpack -G ZIP -C ${BUILD_TYPE}
+        --config ${from}/CPackConfig.cmake -B ${WORK_DIR}/${build})
+    file(GLOB archives_${build} RELATIVE ${WORK_DIR}/${build} ${WORK_DIR}/${build}/*.zip)
+    list(SORT archives_${build})
 endforeach()
 
-if(NOT files_first STREQUAL files_second)
-    fail("the two installs hold different files:\n    ${files_first}\n    ${files_second}")
+if(NOT archives_first STREQUAL archives_second OR NOT archives_first)
+    fail("the two releases hold different archives:\n    ${archives_first}\n    ${archives_second}")
 endif()
-foreach(file IN LISTS files_first)
-    file(SHA256 ${WORK_DIR}/first/${file} first)
-    file(SHA256 ${WORK_DIR}/second/${file} second)
-    if(NOT first STREQUAL second)
-        fail("${file} differs between the two builds")
+foreach(archive IN LISTS archives_first)
+    file(SHA256 ${WORK_DIR}/first/${archive} first)
+    file(SHA256 ${WORK_DIR}/second/${archive} second)
+    if(first STREQUAL second)
+        continue()
     endif()
+    fail("${archive} differs between the two checkouts")
+    foreach(build first second)
+        file(MAKE_DIRECTORY ${WORK_DIR}/${build}/unpacked/${archive})
+        execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/${build}/${archive}
+            WORKING_DIRECTORY ${WORK_DIR}/${build}/unpacked/${archive})
+        file(GLOB_RECURSE files_${build} RELATIVE ${WORK_DIR}/${build}/unpacked/${archive}
+            ${WORK_DIR}/${build}/unpacked/${archive}/*)
+    endforeach()
+    foreach(file IN LISTS files_first)
+        if(NOT file IN_LIST files_second)
+            fail("  only from the first: ${file}")
+            continue()
+        endif()
+        file(SHA256 ${WORK_DIR}/first/unpacked/${archive}/${file} first)
+        file(SHA256 ${WORK_DIR}/second/unpacked/${archive}/${file} second)
+        if(NOT first STREQUAL second)
+            fail("  ${file} differs")
+        endif()
+    endforeach()
 endforeach()
-finish("ReproducibleBuild" "files that differ")
-list(LENGTH files_first n)
-message(STATUS "${SCRIPT}: ${n} installed files identical in two builds")
+finish("ReproducibleBuild" "differences")
+list(LENGTH archives_first n)
+message(STATUS "${SCRIPT}: ${n} archives identical from two checkouts in two places: ${archives_first}")
