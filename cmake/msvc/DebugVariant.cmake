@@ -29,15 +29,17 @@ ExternalProject_Add(voktp_msvc_debug_variant
 if(VOKTP_INSTALL)
     # Its install rules run as the Debug configuration's, whatever this
     # build's: they install the package's Debug target files. Only its
-    # component library, also for an install of every component: its
-    # stand-ins are this build's.
-    install(CODE "
-        set(_voktp_config \"\${CMAKE_INSTALL_CONFIG_NAME}\")
-        set(_voktp_component \"\${CMAKE_INSTALL_COMPONENT}\")
-        set(CMAKE_INSTALL_CONFIG_NAME Debug)
-        set(CMAKE_INSTALL_COMPONENT library)
-        include(\"${VOKTP_MSVC_DEBUG_VARIANT_DIR}/cmake_install.cmake\")
-        set(CMAKE_INSTALL_CONFIG_NAME \"\${_voktp_config}\")
-        set(CMAKE_INSTALL_COMPONENT \"\${_voktp_component}\")"
-        COMPONENT library)
+    # components library (the variant) and kit (its runtime support), also
+    # for an install of every component: its stand-ins are this build's.
+    foreach(_component library kit)
+        install(CODE "
+            set(_voktp_config \"\${CMAKE_INSTALL_CONFIG_NAME}\")
+            set(_voktp_component \"\${CMAKE_INSTALL_COMPONENT}\")
+            set(CMAKE_INSTALL_CONFIG_NAME Debug)
+            set(CMAKE_INSTALL_COMPONENT ${_component})
+            include(\"${VOKTP_MSVC_DEBUG_VARIANT_DIR}/cmake_install.cmake\")
+            set(CMAKE_INSTALL_CONFIG_NAME \"\${_voktp_config}\")
+            set(CMAKE_INSTALL_COMPONENT \"\${_voktp_component}\")"
+            COMPONENT ${_component})
+    endforeach()
 endif()

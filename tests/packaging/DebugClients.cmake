@@ -29,7 +29,7 @@ set(refused_code 219)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
-foreach(component library standin)
+foreach(component library standin kit)
     step(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --config Release --component ${component})
 endforeach()
 set(toolchain -DCMAKE_TOOLCHAIN_FILE=${prefix}/${SHARE_DIR}/${TOOLCHAIN})
