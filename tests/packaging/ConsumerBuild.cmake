@@ -67,7 +67,10 @@ if(NOT client)
     message(FATAL_ERROR "${SCRIPT}: no program ${PROGRAM} in ${build}")
 endif()
 if(LAUNCHER AND HOST_DIR)
-    step(${CMAKE_COMMAND} -E env WINEPATH=${HOST_DIR}/bin ${prefix}/${SHARE_DIR}/${LAUNCHER} ${client})
+    # A Debug client's runtime DLLs, which Windows has and wine lacks, come
+    # from the stand-ins' doubles (the host's own folder holds no such DLL).
+    step(${CMAKE_COMMAND} -E env "WINEPATH=${HOST_DIR}/bin\;${HOST_DIR}/bin/debug-runtime-doubles"
+        ${prefix}/${SHARE_DIR}/${LAUNCHER} ${client})
 elseif(LAUNCHER)
     step(${CMAKE_COMMAND} -E env --unset=WINEPATH ${prefix}/${SHARE_DIR}/${LAUNCHER} ${client})
 elseif(HOST_DIR)
