@@ -37,14 +37,8 @@ set(launch ${CMAKE_COMMAND} -E env --unset=WINEPATH ${prefix}/${SHARE_DIR}/${LAU
 
 # The DLLs a module imports, in lower case.
 function(imports_of out module)
-    run(text ${READOBJ} --coff-imports ${module})
-    string(REGEX MATCHALL "\n  Name: [^\n]+" names "${text}")
-    set(dlls)
-    foreach(name IN LISTS names)
-        string(REGEX REPLACE "^\n  Name: " "" name "${name}")
-        string(TOLOWER "${name}" name)
-        list(APPEND dlls ${name})
-    endforeach()
+    imported_dlls(dlls ${module})
+    list(TRANSFORM dlls TOLOWER)
     set(${out} "${dlls}" PARENT_SCOPE)
 endfunction()
 

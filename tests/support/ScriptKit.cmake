@@ -136,6 +136,15 @@ function(host_library_of out dll)
     endforeach()
 endfunction()
 
+# The names of the DLLs that a Windows module imports from, as its import
+# table spells them, read with READOBJ (llvm-readobj).
+function(imported_dlls out module)
+    run(text ${READOBJ} --coff-imports ${module})
+    string(REGEX MATCHALL "\n  Name: [^\n]+" names "${text}")
+    list(TRANSFORM names REPLACE "^\n  Name: " "")
+    set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
 # "name  (undecorated)" for a message, the undecorating done by UNDNAME
 # where it is set; the name alone otherwise.
 function(shown out name)
