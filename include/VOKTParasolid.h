@@ -58,8 +58,9 @@
  * - Version. VOKTParasolidVersion.h, which this header includes, defines
  *   VOKTPARASOLID_VERSION_MAJOR, VOKTPARASOLID_VERSION_MINOR,
  *   VOKTPARASOLID_VERSION_PATCH and VOKTPARASOLID_VERSION (MAJOR * 10000 +
- *   MINOR * 100 + PATCH, 1.2.3 is 10203) for a test at compile time; a
- *   client built against another major version does not run with this DLL.
+ *   MINOR * 100 + PATCH, 1.2.3 is 10203) for a test at compile time. A new
+ *   major version may change the interface: a client is built against the
+ *   major version it runs with (nothing at load time checks it on Windows).
  * - Threads. The library has no shared state of its own: distinct objects on
  *   distinct threads are as safe as the host's calls on them; one object
  *   used from two threads needs the caller's lock; the global lists and the
