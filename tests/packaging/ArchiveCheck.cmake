@@ -2,8 +2,10 @@
 # install component, packed as scripts/release packs them. Each archive must
 # hold exactly its list: nothing missing, nothing more (a host header in the
 # library archive would shadow the real host SDK's; the kit's runtime support
-# is only for clients built on Linux). The check is shown to fail once, on the
-# library archive against the stand-in archive's list. Then the consumer
+# is only for clients built on Linux). An archive that carries a third-party
+# DLL of NOTICES carries its notice too, which names it. Each check is shown
+# to fail once: the list on the library archive against the stand-in
+# archive's list, the notices on an archive's files without one. Then the consumer
 # builds and runs (ConsumerBuild.cmake) against every archive unpacked into
 # one empty folder, and against the library archive (and the kit) alone with
 # the host defined by the client, as on the real host: targets of its own over
@@ -14,7 +16,9 @@
 #         -DCOMPONENTS=<components, |-separated; library first>
 #         -DFILES_<component>=<the archive's files, |-separated; an entry
 #                             ending in / stands for a folder and all in it>
-#         -DCONSUMER=<ConsumerBuild.cmake settings, |-separated> -P ArchiveCheck.cmake
+#         -DCONSUMER=<ConsumerBuild.cmake settings, |-separated>
+#         [-DNOTICES=<dll>notice, |-separated: a DLL's name and the archive path of its notice>]
+#         -P ArchiveCheck.cmake
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ArchiveCheck)
@@ -54,6 +58,25 @@ function(list_problems out files expected)
     set(${out} "${problems}" PARENT_SCOPE)
 endfunction()
 
+# The third-party DLLs among an archive's files that lack their notice: sets
+# <out> to one line each.
+string(REPLACE "|" ";" NOTICES "${NOTICES}")
+function(notice_problems out files)
+    set(problems)
+    foreach(pair IN LISTS NOTICES)
+        string(REPLACE ">" ";" pair "${pair}")
+        list(GET pair 0 dll)
+        list(GET pair 1 notice)
+        foreach(file IN LISTS files)
+            get_filename_component(name "${file}" NAME)
+            if(name STREQUAL dll AND NOT notice IN_LIST files)
+                list(APPEND problems "${file} without its notice ${notice}")
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} "${problems}" PARENT_SCOPE)
+endfunction()
+
 foreach(component IN LISTS COMPONENTS)
     if(component STREQUAL "library")
         set(zip ${WORK_DIR}/packages/VOKTParasolid-${VERSION}-${PACKAGE_TARGET}.zip)
@@ -78,9 +101,55 @@ foreach(component IN LISTS COMPONENTS)
     foreach(problem IN LISTS problems)
         fail("${zip}: ${problem}")
     endforeach()
+    notice_problems(problems "${files_${component}}")
+    foreach(problem IN LISTS problems)
+        fail("${zip}: ${problem}")
+    endforeach()
+    # Each notice names the DLLs it is for.
+    foreach(pair IN LISTS NOTICES)
+        string(REPLACE ">" ";" pair "${pair}")
+        list(GET pair 0 dll)
+        list(GET pair 1 notice)
+        set(carried FALSE)
+        foreach(file IN LISTS files_${component})
+            get_filename_component(name "${file}" NAME)
+            if(name STREQUAL dll)
+                set(carried TRUE)
+                set(carries_third_party TRUE)
+            endif()
+        endforeach()
+        if(carried AND notice IN_LIST files_${component})
+            set(notice_dir ${WORK_DIR}/notices/${component})
+            file(MAKE_DIRECTORY ${notice_dir})
+            execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} ${notice} WORKING_DIRECTORY ${notice_dir})
+            file(READ ${notice_dir}/${notice} text LIMIT 2000)
+            string(FIND "${text}" "${dll}" at)
+            if(at EQUAL -1)
+                fail("${zip}: ${notice} does not name ${dll}")
+            endif()
+        endif()
+    endforeach()
     list(LENGTH files_${component} n)
     message(STATUS "${SCRIPT}: ${zip}: ${n} files")
 endforeach()
+# An archive whose third-party DLLs are there without their notices fails.
+foreach(component IN LISTS COMPONENTS)
+    set(without_notices)
+    foreach(file IN LISTS files_${component})
+        if(NOT file MATCHES "^share/doc/VOKTParasolid/third-party/")
+            list(APPEND without_notices "${file}")
+        endif()
+    endforeach()
+    notice_problems(problems "${without_notices}")
+    if(problems)
+        list(LENGTH problems n)
+        message(STATUS "${SCRIPT}: the ${component} archive's files without the notices: ${n} problems, as it must")
+        set(notices_shown TRUE)
+    endif()
+endforeach()
+if(carries_third_party AND NOT notices_shown)
+    fail("the check finds no third-party DLL without its notice in the archives' files without the notices")
+endif()
 if("standin" IN_LIST COMPONENTS)
     list_problems(problems "${files_library}" "${expected_standin}")
     list(LENGTH problems n)
