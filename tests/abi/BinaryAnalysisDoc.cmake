@@ -11,11 +11,18 @@ set(SCRIPT BinaryAnalysisDoc)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
 require(DOC CHECK)
 
+# all_rules as the check sets it, and as it appends to it.
 file(READ ${CHECK} check)
 if(NOT check MATCHES "\nset\\(all_rules([^)]*)\\)")
     message(FATAL_ERROR "${SCRIPT}: ${CHECK} sets no all_rules")
 endif()
 separate_arguments(rules UNIX_COMMAND "${CMAKE_MATCH_1}")
+string(REGEX MATCHALL "\nlist\\(APPEND all_rules[^)]*\\)" appended "${check}")
+foreach(more IN LISTS appended)
+    string(REGEX REPLACE "^\nlist\\(APPEND all_rules([^)]*)\\)$" "\\1" more "${more}")
+    separate_arguments(more UNIX_COMMAND "${more}")
+    list(APPEND rules ${more})
+endforeach()
 
 file(READ ${DOC} doc)
 string(REPLACE ";" "," doc "${doc}")
