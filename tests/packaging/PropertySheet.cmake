@@ -41,7 +41,7 @@ configure_file(${CLIENT} ${app}/main.cpp COPYONLY)
 
 # The evaluated value of a property that the project's Build target printed.
 function(evaluated out name output)
-    if(NOT output MATCHES "(^|\n)[ \t]*${name}=([^\r\n]*)")
+    if(NOT output MATCHES "(^|\n)[ \t]*${name}=([^\n]*)")
         message(FATAL_ERROR "${SCRIPT}: xbuild printed no ${name}: ${output}")
     endif()
     set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
