@@ -83,14 +83,14 @@
  * neither variant.
  *
  * The header also names the import library of the client's runtime
- * (auto-linking), so that a project needs only the include and library
- * folders: VOKTParasolidd.lib for _DEBUG, VOKTParasolid.lib otherwise. A /MTd
- * client gets the debug one, whose guard then names the mismatch. Defining
- * VOKTPARASOLID_NO_AUTOLINK turns it off, for a build that names the import
- * library itself (the CMake package does: it links by path). The host's
- * import libraries are not named here: a client of the host framework links
- * them as the host's SDK says, and the stand-in host, which takes the real
- * host's place, asks the same (VOKTMerix.lib, VOKTop.lib). */
+ * (auto-linking), so that a project names no library of this package, only
+ * its folders: VOKTParasolidd.lib for _DEBUG, VOKTParasolid.lib otherwise.
+ * A /MTd client gets the debug one, whose guard then names the mismatch.
+ * Defining VOKTPARASOLID_NO_AUTOLINK turns it off, for a build that names the
+ * import library itself (the CMake package does: it links by path). The
+ * host's import libraries are not named here: a client of the host
+ * framework links them as the host's SDK says, and the stand-in host, which
+ * takes the real host's place, asks the same (VOKTMerix.lib, VOKTop.lib). */
 #if defined(_MSC_VER)
 #  if defined(_DEBUG) && defined(_DLL)
 #    pragma detect_mismatch("VOKTParasolid_runtime", "debug")
