@@ -14,6 +14,12 @@ install(FILES $<TARGET_PDB_FILE:VOKTParasolid> DESTINATION ${CMAKE_INSTALL_BINDI
 # A Visual Studio project's way in: the folders and the copy of the DLL
 # (msbuild/VOKTParasolid.props).
 install(FILES ${PROJECT_SOURCE_DIR}/msbuild/VOKTParasolid.props DESTINATION ${VOKTP_SHARE_DIR} COMPONENT library)
+# The debugger's view that the PDB carries, for a client's project: the
+# debugger applies a PDB's views to that module's code only.
+install(FILES ${PROJECT_SOURCE_DIR}/include/VOKTParasolid.natvis DESTINATION ${CMAKE_INSTALL_BINDIR}
+    COMPONENT library)
+# What a binary analyser reports of the DLLs, and why.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/binary-analysis.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT library)
 install(TARGETS voktp_msvc_runtime voktp_msvc_dll_runtime voktp_msvc_exe_runtime
     EXPORT VOKTParasolidMsvcRuntimeTargets
     ARCHIVE DESTINATION lib/msvc COMPONENT kit)
