@@ -1,155 +1,34 @@
 # The release archives as a client receives them: CPack's ZIP of each
-# install component, packed as scripts/release packs them. Each archive must
-# hold exactly its list: nothing missing, nothing more (a host header in the
-# library archive would shadow the real host SDK's; the kit's runtime support
-# is only for clients built on Linux). An archive that carries a third-party
-# DLL of NOTICES carries its notice too, which names it. Each check is shown
-# to fail once: the list on the library archive against the stand-in
-# archive's list, the notices on an archive's files without one. Then the consumer
-# builds and runs (ConsumerBuild.cmake) against every archive unpacked into
-# one empty folder, and against the library archive (and the kit) alone with
-# the host defined by the client, as on the real host: targets of its own over
-# the stand-in archive's import libraries, unpacked in a folder apart.
+# install component, packed as scripts/release packs them, and checked as it
+# checks them (ArchiveContents.cmake: each archive holds exactly its list, and
+# a third-party DLL's notice with it). The check is shown to fail three times:
+# on the library archive against the stand-in archive's list, on an archive's
+# files without the notices where it carries a third-party DLL, and as
+# scripts/release runs it, on a copy of the archives whose library archive
+# lacks one member, which it must name. Then
+# the consumer builds and runs (ConsumerBuild.cmake) against every archive
+# unpacked into one empty folder, and against the library archive (and the
+# kit) alone with the host defined by the client, as on the real host:
+# targets of its own over the stand-in archive's import libraries, unpacked
+# in a folder apart.
 #
 #   cmake -DBUILD_DIR=<library build> -DWORK_DIR=<dir> -DBUILD_TYPE=<config>
-#         -DPACKAGE_TARGET=<native|win32|msvc> -DVERSION=<x.y.z>
-#         -DCOMPONENTS=<components, |-separated; library first>
-#         -DFILES_<component>=<the archive's files, |-separated; an entry
-#                             ending in / stands for a folder and all in it>
-#         -DCONSUMER=<ConsumerBuild.cmake settings, |-separated>
-#         [-DNOTICES=<dll>notice, |-separated: a DLL's name and the archive path of its notice>]
-#         -P ArchiveCheck.cmake
+#         -DLISTS=<build>/archive-lists.cmake
+#         -DCONSUMER=<ConsumerBuild.cmake settings, |-separated> -P ArchiveCheck.cmake
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ArchiveCheck)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
-require(BUILD_DIR WORK_DIR BUILD_TYPE PACKAGE_TARGET VERSION COMPONENTS CONSUMER)
+require(BUILD_DIR WORK_DIR BUILD_TYPE LISTS CONSUMER)
 
-string(REPLACE "|" ";" COMPONENTS "${COMPONENTS}")
 file(REMOVE_RECURSE ${WORK_DIR})
 get_filename_component(cmake_dir ${CMAKE_COMMAND} DIRECTORY)
 step(${CMAKE_COMMAND} -E env --unset=VOKTP_SIGN_PKCS12 --unset=VOKTP_SIGN_PASSWORD
         SOURCE_DATE_EPOCH=315532800 ${cmake_dir}/cpack -G ZIP -C ${BUILD_TYPE}
     --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}/packages)
 
-# The problems of an archive's files against a list: sets <out> to one line
-# each, "missing: <entry>" or "not on the list: <file>".
-function(list_problems out files expected)
-    set(problems)
-    set(covered)
-    foreach(entry IN LISTS expected)
-        set(found FALSE)
-        foreach(file IN LISTS files)
-            string(FIND "${file}" "${entry}" at)
-            if(file STREQUAL entry OR (entry MATCHES "/$" AND at EQUAL 0))
-                set(found TRUE)
-                list(APPEND covered "${file}")
-            endif()
-        endforeach()
-        if(NOT found)
-            list(APPEND problems "missing: ${entry}")
-        endif()
-    endforeach()
-    foreach(file IN LISTS files)
-        if(NOT file IN_LIST covered)
-            list(APPEND problems "not on the list: ${file}")
-        endif()
-    endforeach()
-    set(${out} "${problems}" PARENT_SCOPE)
-endfunction()
-
-# The third-party DLLs among an archive's files that lack their notice: sets
-# <out> to one line each.
-string(REPLACE "|" ";" NOTICES "${NOTICES}")
-function(notice_problems out files)
-    set(problems)
-    foreach(pair IN LISTS NOTICES)
-        string(REPLACE ">" ";" pair "${pair}")
-        list(GET pair 0 dll)
-        list(GET pair 1 notice)
-        foreach(file IN LISTS files)
-            get_filename_component(name "${file}" NAME)
-            if(name STREQUAL dll AND NOT notice IN_LIST files)
-                list(APPEND problems "${file} without its notice ${notice}")
-            endif()
-        endforeach()
-    endforeach()
-    set(${out} "${problems}" PARENT_SCOPE)
-endfunction()
-
-foreach(component IN LISTS COMPONENTS)
-    if(component STREQUAL "library")
-        set(zip ${WORK_DIR}/packages/VOKTParasolid-${VERSION}-${PACKAGE_TARGET}.zip)
-    else()
-        set(zip ${WORK_DIR}/packages/VOKTParasolid-${VERSION}-${PACKAGE_TARGET}-${component}.zip)
-    endif()
-    set(zip_${component} ${zip})
-    if(NOT EXISTS ${zip})
-        fail("no archive ${zip}")
-        continue()
-    endif()
-    run(listing ${CMAKE_COMMAND} -E tar tf ${zip})
-    lines_of(entries "${listing}")
-    set(files_${component})
-    foreach(entry IN LISTS entries)
-        if(NOT entry STREQUAL "" AND NOT entry MATCHES "/$")
-            list(APPEND files_${component} "${entry}")
-        endif()
-    endforeach()
-    string(REPLACE "|" ";" expected_${component} "${FILES_${component}}")
-    list_problems(problems "${files_${component}}" "${expected_${component}}")
-    foreach(problem IN LISTS problems)
-        fail("${zip}: ${problem}")
-    endforeach()
-    notice_problems(problems "${files_${component}}")
-    foreach(problem IN LISTS problems)
-        fail("${zip}: ${problem}")
-    endforeach()
-    # Each notice names the DLLs it is for.
-    foreach(pair IN LISTS NOTICES)
-        string(REPLACE ">" ";" pair "${pair}")
-        list(GET pair 0 dll)
-        list(GET pair 1 notice)
-        set(carried FALSE)
-        foreach(file IN LISTS files_${component})
-            get_filename_component(name "${file}" NAME)
-            if(name STREQUAL dll)
-                set(carried TRUE)
-                set(carries_third_party TRUE)
-            endif()
-        endforeach()
-        if(carried AND notice IN_LIST files_${component})
-            set(notice_dir ${WORK_DIR}/notices/${component})
-            file(MAKE_DIRECTORY ${notice_dir})
-            execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} ${notice} WORKING_DIRECTORY ${notice_dir})
-            file(READ ${notice_dir}/${notice} text LIMIT 2000)
-            string(FIND "${text}" "${dll}" at)
-            if(at EQUAL -1)
-                fail("${zip}: ${notice} does not name ${dll}")
-            endif()
-        endif()
-    endforeach()
-    list(LENGTH files_${component} n)
-    message(STATUS "${SCRIPT}: ${zip}: ${n} files")
-endforeach()
-# An archive whose third-party DLLs are there without their notices fails.
-foreach(component IN LISTS COMPONENTS)
-    set(without_notices)
-    foreach(file IN LISTS files_${component})
-        if(NOT file MATCHES "^share/doc/VOKTParasolid/third-party/")
-            list(APPEND without_notices "${file}")
-        endif()
-    endforeach()
-    notice_problems(problems "${without_notices}")
-    if(problems)
-        list(LENGTH problems n)
-        message(STATUS "${SCRIPT}: the ${component} archive's files without the notices: ${n} problems, as it must")
-        set(notices_shown TRUE)
-    endif()
-endforeach()
-if(carries_third_party AND NOT notices_shown)
-    fail("the check finds no third-party DLL without its notice in the archives' files without the notices")
-endif()
+set(ARCHIVE_DIR ${WORK_DIR}/packages)
+include(${CMAKE_CURRENT_LIST_DIR}/ArchiveContents.cmake)
 if("standin" IN_LIST COMPONENTS)
     list_problems(problems "${files_library}" "${expected_standin}")
     list(LENGTH problems n)
@@ -158,6 +37,56 @@ if("standin" IN_LIST COMPONENTS)
     else()
         message(STATUS "${SCRIPT}: the library archive against the stand-in archive's list: ${n} problems, as it must")
     endif()
+endif()
+
+# Each archive that carries a third-party DLL, its files taken without the notices.
+foreach(component IN LISTS COMPONENTS)
+    set(without_notices)
+    set(carried FALSE)
+    foreach(file IN LISTS files_${component})
+        if(NOT file MATCHES "/third-party/")
+            list(APPEND without_notices "${file}")
+        endif()
+        get_filename_component(name "${file}" NAME)
+        foreach(pair IN LISTS NOTICES)
+            string(REGEX REPLACE ">.*" "" dll "${pair}")
+            if(name STREQUAL dll)
+                set(carried TRUE)
+            endif()
+        endforeach()
+    endforeach()
+    notice_problems(problems "${without_notices}")
+    list(LENGTH problems n)
+    if(carried AND n EQUAL 0)
+        fail("the check finds nothing wrong with the ${component} archive's files without the notices")
+    elseif(carried)
+        message(STATUS "${SCRIPT}: the ${component} archive's files without the notices: ${n} problems, as it must")
+    endif()
+endforeach()
+
+# The release's own run of the check, on archives of which one lacks a member.
+set(removed include/VOKTParasolid.h)
+set(short ${WORK_DIR}/short)
+file(MAKE_DIRECTORY ${short}/packages ${short}/library)
+foreach(component IN LISTS COMPONENTS)
+    if(NOT component STREQUAL "library")
+        file(COPY ${zip_${component}} DESTINATION ${short}/packages)
+    endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip_library} WORKING_DIRECTORY ${short}/library)
+file(REMOVE ${short}/library/${removed})
+get_filename_component(zip_name ${zip_library} NAME)
+file(GLOB members RELATIVE ${short}/library ${short}/library/*)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${short}/packages/${zip_name} --format=zip ${members}
+    WORKING_DIRECTORY ${short}/library)
+execute_process(COMMAND ${CMAKE_COMMAND} -DARCHIVE_DIR=${short}/packages -DLISTS=${LISTS}
+        -P ${CMAKE_CURRENT_LIST_DIR}/ArchiveContents.cmake
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+string(REGEX MATCHALL "[^\n]*(missing|not on the list): [^\n]*" problems "${out}")
+if(rc EQUAL 0 OR NOT problems MATCHES "^[^;]*${zip_name}: missing: ${removed}$")
+    fail("the release's check on a library archive without ${removed}: ${rc}, not that one problem: ${out}")
+else()
+    message(STATUS "${SCRIPT}: the release's check fails on a library archive without ${removed}, naming it")
 endif()
 finish("ArchiveCheck" "problems with the archives")
 
