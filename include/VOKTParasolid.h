@@ -58,9 +58,12 @@
  * - Version. VOKTParasolidVersion.h, which this header includes, defines
  *   VOKTPARASOLID_VERSION_MAJOR, VOKTPARASOLID_VERSION_MINOR,
  *   VOKTPARASOLID_VERSION_PATCH and VOKTPARASOLID_VERSION (MAJOR * 10000 +
- *   MINOR * 100 + PATCH, 1.2.3 is 10203) for a test at compile time. A new
- *   major version may change the interface: a client is built against the
- *   major version it runs with (nothing at load time checks it on Windows).
+ *   MINOR * 100 + PATCH, 1.2.3 is 10203) for a test at compile time.
+ *   Within a major version the interface only grows: a client runs with a
+ *   DLL of the major version it was built against, of its minor version or
+ *   a later one. A new major version may change the interface, and a client
+ *   is built again for it: nothing checks the version when Windows loads
+ *   the DLL (on Linux the library's SONAME carries the major version).
  * - Threads. The library has no shared state of its own: distinct objects on
  *   distinct threads are as safe as the host's calls on them; one object
  *   used from two threads needs the caller's lock; the global lists and the
