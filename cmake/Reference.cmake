@@ -19,6 +19,10 @@ set(VOKTP_REFERENCE_HEADERS
     ${PROJECT_SOURCE_DIR}/docs/groups.dox
     ${PROJECT_SOURCE_DIR}/docs/threads.dox
     ${PROJECT_SOURCE_DIR}/docs/windows.dox
+    ${PROJECT_SOURCE_DIR}/docs/signatures.dox
+    ${PROJECT_SOURCE_DIR}/docs/realhost.dox
+    ${PROJECT_SOURCE_DIR}/docs/lifetime.dox
+    ${PROJECT_SOURCE_DIR}/docs/leaks.dox
     ${PROJECT_SOURCE_DIR}/docs/ownership.dox
     ${PROJECT_SOURCE_DIR}/docs/host.dox
     ${PROJECT_SOURCE_DIR}/docs/examples.dox)

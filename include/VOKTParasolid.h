@@ -12,7 +12,8 @@
  *
  * The reference by subject (Modules): @ref documents, @ref layers,
  * @ref filters, @ref lists, @ref results, @ref ownership, @ref windows,
- * @ref host. Pages: @ref threads. Examples, each
+ * @ref host. Pages: @ref threads, @ref signatures, @ref realhost,
+ * @ref lifetime, @ref leaks. Examples, each
  * built and run by the tests on every target: @ref first_client.cpp (the
  * README's first client), @ref filter_layers.cpp, @ref write_list.cpp.
  *
@@ -245,7 +246,7 @@ public:
      * it refuses the unbinding, or where the list was bound to a host document
      * that this document no longer holds (after SetData), its arrays are
      * freed and the list is left allocated, empty, for the host to read: one
-     * small record per such case, never freed.
+     * small record per such case, never freed (@ref leaks).
      *
      * <b>A host exception here ends the process.</b> A destructor cannot
      * pass an exception on (it is noexcept, as every destructor is by
