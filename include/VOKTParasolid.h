@@ -80,7 +80,17 @@
  * runtime into the link, and the linker refuses a client object whose record
  * differs: "mismatch detected for 'VOKTParasolid_runtime'" (the vendor's
  * linker: LNK2038). A /MTd client has a debug heap of its own and matches
- * neither variant. */
+ * neither variant.
+ *
+ * The header also names the import library of the client's runtime
+ * (auto-linking), so that a project names no library of this package, only
+ * its folders: VOKTParasolidd.lib for _DEBUG, VOKTParasolid.lib otherwise.
+ * A /MTd client gets the debug one, whose guard then names the mismatch.
+ * Defining VOKTPARASOLID_NO_AUTOLINK turns it off, for a build that names the
+ * import library itself (the CMake package does: it links by path). The
+ * host's import libraries are not named here: a client of the host
+ * framework links them as the host's SDK says, and the stand-in host, which
+ * takes the real host's place, asks the same (VOKTMerix.lib, VOKTop.lib). */
 #if defined(_MSC_VER)
 #  if defined(_DEBUG) && defined(_DLL)
 #    pragma detect_mismatch("VOKTParasolid_runtime", "debug")
@@ -91,6 +101,13 @@
 #  endif
 #  if !defined(VOKTPARASOLID_BUILD)
 #    pragma comment(linker, "/include:_VOKTParasolid_runtime_guard")
+#    if !defined(VOKTPARASOLID_NO_AUTOLINK)
+#      if defined(_DEBUG)
+#        pragma comment(lib, "VOKTParasolidd.lib")
+#      else
+#        pragma comment(lib, "VOKTParasolid.lib")
+#      endif
+#    endif
 #  endif
 #endif
 
