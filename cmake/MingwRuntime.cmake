@@ -11,7 +11,8 @@
 #
 # VOKTP_MINGW_RUNTIME_NAMES: their file names, the one list of them; the
 # archives' lists (tests/packaging/CMakeLists.txt) read it too.
-include_guard(GLOBAL)
+# Once per directory: the names are a variable of the directory that includes this.
+include_guard(DIRECTORY)
 
 set(VOKTP_MINGW_RUNTIME_NAMES libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
 
