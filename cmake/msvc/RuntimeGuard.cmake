@@ -5,7 +5,11 @@
 #   voktp_msvc_runtime_guard(<DLL target>)
 #
 # merges runtime/RuntimeGuard.cpp, compiled for this build's runtime, into the
-# DLL's import library after each link. The public header pulls that object
+# DLL's import library after each link; the DLL links again whenever the
+# guard's object changes, since the link writes the import library afresh
+# and only then is the object merged (an edit of the guard's source alone
+# would otherwise leave the old object in the import library until a clean
+# build: tests/abi/RuntimeGuardRebuild.cmake). The public header pulls that object
 # into every client link (/include) and gives each client object the record
 # of its own runtime (#pragma detect_mismatch); the linker compares the two
 # and refuses a client whose record differs ("mismatch detected for
@@ -22,6 +26,7 @@ function(voktp_msvc_runtime_guard target)
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}-runtime-guard)
     file(MAKE_DIRECTORY ${dir})
     add_dependencies(${target} voktp_msvc_runtime_guard)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS $<TARGET_OBJECTS:voktp_msvc_runtime_guard>)
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_OBJECTS:voktp_msvc_runtime_guard> ${dir}/RuntimeGuard.obj
         COMMAND ${CMAKE_AR} /nologo /out:$<TARGET_LINKER_FILE:${target}> $<TARGET_LINKER_FILE:${target}> RuntimeGuard.obj

@@ -1,0 +1,59 @@
+# An incremental build after an edit of the runtime guard's source alone
+# gives an import library that holds the edited guard: the merge into the
+# import library follows the guard's object, not only the DLL's own sources
+# (cmake/msvc/RuntimeGuard.cmake). Built in a small project of its own
+# (runtime-guard-project), so that the edit touches no file of the tree.
+#
+#   cmake -DWORK_DIR=<dir> -DPROJECT=<runtime-guard-project> -DMODULE=<RuntimeGuard.cmake>
+#         -DTOOLCHAIN=<toolchain file> -DGENERATOR=<generator> -DAR=<llvm-ar> -P RuntimeGuardRebuild.cmake
+cmake_minimum_required(VERSION 3.20)
+
+set(SCRIPT RuntimeGuardRebuild)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
+require(WORK_DIR PROJECT MODULE TOOLCHAIN GENERATOR AR)
+
+file(REMOVE_RECURSE ${WORK_DIR})
+set(source ${WORK_DIR}/source)
+set(build ${WORK_DIR}/build)
+file(COPY ${PROJECT}/ DESTINATION ${source})
+set(guard ${source}/runtime/RuntimeGuard.cpp)
+file(WRITE ${guard} "extern \"C\" const int VOKTParasolid_runtime_guard = 1;\n")
+step(${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR} -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
+    -DRUNTIME_GUARD_MODULE=${MODULE})
+include(${build}/paths.cmake)
+
+# Whether the import library's guard member holds the bytes of the guard's
+# object now; answers in <out>, with what the object was in <object_out>.
+function(merged out object_out)
+    set(member ${WORK_DIR}/member.obj)
+    execute_process(COMMAND ${AR} p ${import_library} RuntimeGuard.obj OUTPUT_FILE ${member} RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${SCRIPT}: ${import_library} has no member RuntimeGuard.obj")
+    endif()
+    file(SHA256 ${member} member_hash)
+    file(SHA256 ${guard_object} object_hash)
+    if(member_hash STREQUAL object_hash)
+        set(${out} TRUE PARENT_SCOPE)
+    else()
+        set(${out} FALSE PARENT_SCOPE)
+    endif()
+    set(${object_out} ${object_hash} PARENT_SCOPE)
+endfunction()
+
+step(${CMAKE_COMMAND} --build ${build})
+merged(fresh first_object)
+if(NOT fresh)
+    message(FATAL_ERROR "${SCRIPT}: after the first build the import library lacks the guard's object")
+endif()
+
+# The edit: another value, so another object.
+file(WRITE ${guard} "extern \"C\" const int VOKTParasolid_runtime_guard = 2;\n")
+step(${CMAKE_COMMAND} --build ${build})
+merged(fresh edited_object)
+if(edited_object STREQUAL first_object)
+    message(FATAL_ERROR "${SCRIPT}: the edit did not change the guard's object")
+endif()
+if(NOT fresh)
+    message(FATAL_ERROR "${SCRIPT}: after an edit of the guard's source the import library keeps the old guard")
+endif()
+message(STATUS "${SCRIPT}: the import library holds the edited guard")
