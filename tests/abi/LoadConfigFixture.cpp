@@ -5,9 +5,9 @@
 //   VOKTP_NULL_SEH_TABLE          the SafeSEH table's address is null, its count kept
 //   VOKTP_NULL_CFG_TABLE          the same for the table of valid call targets
 //   VOKTP_WRITABLE_SEH_TABLE      the SafeSEH table's address is that of writable data
-//   VOKTP_DESCENDING_SEH_TABLE    ... of a table of code addresses that descend
 //   VOKTP_FOREIGN_CFG_TABLE       the CFG table's address is that of read-only data
 //                                 that holds no code addresses
+//   VOKTP_DESCENDING_CFG_TABLE    ... of a table of code addresses that descend
 //   VOKTP_SHARED_TABLES           the CFG table's address is the SafeSEH table's
 //   VOKTP_WRITABLE_RECORD         the record lies in writable data
 //   VOKTP_WRITABLE_CHECK_POINTER  the guard's check pointer lies in writable data
@@ -34,18 +34,6 @@ namespace {
 unsigned long writableTable[64];
 }
 #define VOKTP_SEH_TABLE writableTable
-#elif defined(VOKTP_DESCENDING_SEH_TABLE)
-// Image-relative addresses, as a SafeSEH table holds them, which only the
-// assembler writes as constants (.rva): the later function first.
-extern "C" int __cdecl VoktpEarlier() { return 1; }
-extern "C" int __cdecl VoktpLater() { return 2; }
-extern "C" const unsigned long voktpDescendingTable[2];
-__asm__(".section .rdata,\"dr\"\n"
-        ".p2align 2\n"
-        "_voktpDescendingTable:\n"
-        ".rva _VoktpLater\n"
-        ".rva _VoktpEarlier\n");
-#define VOKTP_SEH_TABLE voktpDescendingTable
 #else
 #define VOKTP_SEH_TABLE __safe_se_handler_table
 #endif
@@ -63,6 +51,21 @@ __asm__(".section .rdata,\"dr\"\n"
         ".rva _voktpForeignTable\n"
         ".endr\n");
 #define VOKTP_CFG_TABLE voktpForeignTable
+#elif defined(VOKTP_DESCENDING_CFG_TABLE)
+// Image-relative addresses, as the table holds them, which only the
+// assembler writes as constants (.rva): the later function first, and more
+// entries than the count (a release build has fewer call targets).
+extern "C" int __cdecl VoktpEarlier() { return 1; }
+extern "C" int __cdecl VoktpLater() { return 2; }
+extern "C" const unsigned long voktpDescendingTable[16];
+__asm__(".section .rdata,\"dr\"\n"
+        ".p2align 2\n"
+        "_voktpDescendingTable:\n"
+        ".rva _VoktpLater\n"
+        ".rept 15\n"
+        ".rva _VoktpEarlier\n"
+        ".endr\n");
+#define VOKTP_CFG_TABLE voktpDescendingTable
 #elif defined(VOKTP_SHARED_TABLES)
 #define VOKTP_CFG_TABLE __safe_se_handler_table
 #else
