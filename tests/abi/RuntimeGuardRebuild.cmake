@@ -1,8 +1,10 @@
 # An incremental build after an edit of the runtime guard's source alone
 # gives an import library that holds the edited guard: the merge into the
 # import library follows the guard's object, not only the DLL's own sources
-# (cmake/msvc/RuntimeGuard.cmake). Built in a small project of its own
-# (runtime-guard-project), so that the edit touches no file of the tree.
+# (cmake/msvc/RuntimeGuard.cmake); and three builds of the tree at once, as
+# the packaging tests' CPack runs are, leave one guard in it, not one per
+# build. Built in a small project of its own (runtime-guard-project), so that
+# the edit touches no file of the tree.
 #
 #   cmake -DWORK_DIR=<dir> -DPROJECT=<runtime-guard-project> -DMODULE=<RuntimeGuard.cmake>
 #         -DTOOLCHAIN=<toolchain file> -DGENERATOR=<generator> -DAR=<llvm-ar> -P RuntimeGuardRebuild.cmake
@@ -22,9 +24,16 @@ step(${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR} -DCMAKE_TOOLCHAIN
     -DRUNTIME_GUARD_MODULE=${MODULE})
 include(${build}/paths.cmake)
 
-# Whether the import library's guard member holds the bytes of the guard's
-# object now; answers in <out>, with what the object was in <object_out>.
+# Whether the import library's one guard member holds the bytes of the
+# guard's object now; answers in <out>, with what the object was in
+# <object_out>.
 function(merged out object_out)
+    execute_process(COMMAND ${AR} t ${import_library} OUTPUT_VARIABLE members RESULT_VARIABLE rc)
+    string(REGEX MATCHALL "(^|\n)RuntimeGuard\.obj\n" guards "${members}")
+    list(LENGTH guards n)
+    if(NOT rc EQUAL 0 OR NOT n EQUAL 1)
+        message(FATAL_ERROR "${SCRIPT}: ${import_library} holds ${n} members RuntimeGuard.obj, not one")
+    endif()
     set(member ${WORK_DIR}/member.obj)
     execute_process(COMMAND ${AR} p ${import_library} RuntimeGuard.obj OUTPUT_FILE ${member} RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
@@ -56,4 +65,18 @@ endif()
 if(NOT fresh)
     message(FATAL_ERROR "${SCRIPT}: after an edit of the guard's source the import library keeps the old guard")
 endif()
-message(STATUS "${SCRIPT}: the import library holds the edited guard")
+
+# Three builds at once after another edit: each links, and each merges. (The
+# few lines each prints pass through the pipe between them unread.)
+file(WRITE ${guard} "extern \"C\" const int VOKTParasolid_runtime_guard = 3;\n")
+set(build_command ${CMAKE_COMMAND} --build ${build})
+execute_process(COMMAND ${build_command} COMMAND ${build_command} COMMAND ${build_command}
+    RESULTS_VARIABLE results OUTPUT_QUIET)
+if(NOT results STREQUAL "0;0;0")
+    message(FATAL_ERROR "${SCRIPT}: the three builds at once ended with ${results}")
+endif()
+merged(fresh third_object)
+if(NOT fresh)
+    message(FATAL_ERROR "${SCRIPT}: after three builds at once the import library lacks the guard's object")
+endif()
+message(STATUS "${SCRIPT}: the import library holds the edited guard, once")
