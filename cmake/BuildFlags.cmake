@@ -54,6 +54,30 @@ if(CMAKE_TOOLCHAIN_FILE)
 endif()
 
 if(VOKTP_MSVC_ABI)
+    # CMake's defaults for each configuration ask for an incremental link in
+    # Debug (/debug /INCREMENTAL) and for none otherwise (/INCREMENTAL:NO).
+    # lld-link links nothing incrementally (it ignores /INCREMENTAL with a
+    # warning under /opt:ref), but CMake's link wrapper takes /INCREMENTAL for
+    # an incremental link and embeds a manifest then; and the toolchain's
+    # flags ask for the PDB (/debug) in every configuration. Neither reaches a
+    # link of this build, also in a build folder configured with them, so
+    # that the debug variant links as the release DLL does.
+    foreach(_type EXE SHARED MODULE)
+        foreach(_config DEBUG RELEASE RELWITHDEBINFO MINSIZEREL)
+            set(_var CMAKE_${_type}_LINKER_FLAGS_${_config})
+            if(DEFINED CACHE{${_var}})
+                separate_arguments(_flags UNIX_COMMAND "${${_var}}")
+                list(FILTER _flags EXCLUDE REGEX
+                    "^[-/]([Ii][Nn][Cc][Rr][Ee][Mm][Ee][Nn][Tt][Aa][Ll](:[A-Za-z]+)?|[Dd][Ee][Bb][Uu][Gg])$")
+                list(JOIN _flags " " _flags)
+                if(NOT _flags STREQUAL "${${_var}}")
+                    get_property(_help CACHE ${_var} PROPERTY HELPSTRING)
+                    set(${_var} "${_flags}" CACHE STRING "${_help}" FORCE)
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+
     # Two checkouts of one commit in two places, built in folders of any name,
     # give the same bytes: objects without a time stamp, the build folder or
     # the compiler's command line; images and PDBs without the time or a path

@@ -67,7 +67,12 @@ set(CMAKE_CXX_FLAGS_INIT "${_voktp_msvc_flags}")
 # /debug writes the PDB in every configuration.
 # /guard:cf,nolongjmp: no module of this build calls setjmp, so there are no
 # longjmp targets to list (the load-config record has no field for them).
-set(_voktp_msvc_link_flags "/safeseh /opt:ref /nodefaultlib /debug /guard:cf,nolongjmp")
+# /cetcompat: marked compatible with the processor's shadow stack (CET), as
+#   binary analysers ask; the code returns only to where it was called from.
+#   It also aligns the SafeSEH and CFG tables: lld-link 22 places them,
+#   unaligned, after the debug directory's records, the last of which is
+#   then the 4-byte CET record (docs/binary-analysis.md).
+set(_voktp_msvc_link_flags "/safeseh /opt:ref /nodefaultlib /debug /guard:cf,nolongjmp /cetcompat")
 foreach(_type EXE SHARED MODULE)
     set(CMAKE_${_type}_LINKER_FLAGS_INIT "${_voktp_msvc_link_flags}")
 endforeach()

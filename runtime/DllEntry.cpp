@@ -37,7 +37,7 @@ extern "C" int __cdecl atexit(VoktpInitFunction function) {
 // functions (static destructors), as the vendor's CRT does.
 extern "C" __declspec(safebuffers) BOOL WINAPI _DllMainCRTStartup(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
-        voktp_runtime::InitSecurityCookie();
+        __security_init_cookie();
         if (_initialize_onexit_table(&atExitFunctions) != 0) return FALSE;
         voktp_runtime::RunStaticConstructors();
         attached = DllMain(instance, reason, reserved) != FALSE;

@@ -36,7 +36,7 @@ extern "C" int __cdecl atexit(VoktpInitFunction function) { return _crt_atexit(f
 
 // Runs before the cookie is set, so it checks none.
 extern "C" __declspec(safebuffers) void __cdecl mainCRTStartup() {
-    voktp_runtime::InitSecurityCookie();
+    __security_init_cookie();
     SetUnhandledExceptionFilter(EndWithExceptionCode);
     _configure_narrow_argv(1);
     voktp_runtime::RunStaticConstructors();

@@ -8,7 +8,7 @@
 //
 // The load-config record (LoadConfig.cpp) points at the cookie: a Windows
 // loader that knows the field replaces the default value itself, and the
-// module's entry point (InitSecurityCookie) does it where none did, from the
+// module's entry point (__security_init_cookie) does it where none did, from the
 // same sources as the vendor's CRT.
 #include "runtime/SecurityCookie.h"
 
@@ -38,7 +38,7 @@ constexpr unsigned long fastFailAvailable = 23;  // PF_FASTFAIL_AVAILABLE
 constexpr unsigned stackBufferOverrun = 0xC0000409UL;
 
 // A cookie that a loader or an earlier seeding set: not the value in the
-// image, and with its high word set (InitSecurityCookie).
+// image, and with its high word set (__security_init_cookie).
 bool Seeded(unsigned long cookie) { return cookie != defaultCookie && (cookie & 0xFFFF0000UL) != 0; }
 }  // namespace
 
@@ -58,7 +58,7 @@ void __fastcall __security_check_cookie(unsigned long cookie) {
 }
 }  // extern "C"
 
-__declspec(safebuffers) void voktp_runtime::InitSecurityCookie() {
+extern "C" __declspec(safebuffers) void __cdecl __security_init_cookie() {
     // A loader's cookie is kept and its complement written beside it; one
     // with a zero high word is seeded again, as the vendor's CRT does on x86.
     if (Seeded(__security_cookie)) {

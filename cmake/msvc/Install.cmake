@@ -11,6 +11,12 @@
 # The DLL's PDB beside it, for symbolizing a crash dump: the DLL names it
 # by its file name alone.
 install(FILES $<TARGET_PDB_FILE:VOKTParasolid> DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)
+# The debugger's view that the PDB carries, for a client's project: the
+# debugger applies a PDB's views to that module's code only.
+install(FILES ${PROJECT_SOURCE_DIR}/include/VOKTParasolid.natvis DESTINATION ${CMAKE_INSTALL_BINDIR}
+    COMPONENT library)
+# What a binary analyser reports of the DLLs, and why.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/binary-analysis.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT library)
 install(TARGETS voktp_msvc_runtime voktp_msvc_dll_runtime voktp_msvc_exe_runtime
     EXPORT VOKTParasolidMsvcRuntimeTargets
     ARCHIVE DESTINATION lib/msvc COMPONENT kit)

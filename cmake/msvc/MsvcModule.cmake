@@ -64,6 +64,11 @@ function(voktp_msvc_module target)
     get_target_property(_type ${target} TYPE)
     if(_type STREQUAL "SHARED_LIBRARY" OR _type STREQUAL "MODULE_LIBRARY")
         target_link_libraries(${target} PRIVATE voktp_msvc_dll_runtime)
+        # No manifest, embedded or beside it: all that the linker would put in
+        # one is the requested execution level, which Windows reads from a
+        # program's manifest alone, and a DLL of this build depends on no
+        # side-by-side assembly, which is what a DLL's manifest would name.
+        target_link_options(${target} PRIVATE /manifest:no)
     elseif(_type STREQUAL "EXECUTABLE")
         target_link_libraries(${target} PRIVATE voktp_msvc_exe_runtime)
     else()

@@ -1,8 +1,9 @@
 # What a Windows binary analyser asks of a shipped module, rule by rule:
 #   gs        stack cookies: the load-config record points at the cookie, and
-#             no function outside the runtime's entry points was built without
-#             cookie checks (the PDB marks such a function "safe buffers");
-#             where a function checks, the module has __security_check_cookie
+#             no function but the runtime's entry points and its seeding was
+#             built without cookie checks (the PDB marks such a function "safe
+#             buffers"); where a function checks, the module has
+#             __security_check_cookie
 #   cfg       Control Flow Guard: the GUARD_CF flag, the check pointer, a
 #             table of valid call targets and the guard flags that say the
 #             module is instrumented (Windows enforces nothing without them)
@@ -18,6 +19,12 @@
 #             clang-cl's default MD5, which analysers refuse)
 #   paths     neither the module nor its PDB holds a path of the machine that
 #             built it (BUILD_PATHS: the checkout, the build folder)
+#   cet       the CET_COMPAT flag in the debug directory's extended DLL
+#             characteristics (the linker's /cetcompat)
+#   aligned   the SafeSEH and CFG tables that the load-config record points at
+#             start at multiples of 4, where the vendor's linker puts them
+#   seeding   a module with a stack cookie seeds it in __security_init_cookie,
+#             the name under which analysers look for the seeding
 #   sehtable  the load-config record points at the image's SafeSEH table: as
 #             many entries as its count says, in a read-only section, each an
 #             address in code, ascending (the loader searches the table), and
@@ -30,6 +37,11 @@
 #   cookie    the stack cookie that the record names holds the vendor's default
 #             value in the image, the one a loader looks for to replace
 #
+# Which rule answers which finding of an analyser, and where the build cannot
+# meet one, why and what it does instead: docs/binary-analysis.md, shipped
+# with the library; it names each rule of all_rules, and no other
+# (abi_binary_analysis_doc).
+#
 #   cmake -DMODULES=<images, |-separated> -DALLOWED_DLLS=<names, |-separated>
 #         -DBUILD_PATHS=<folders, |-separated>
 #         -DREADOBJ=<llvm-readobj> -DPDBUTIL=<llvm-pdbutil> [-DRULES=<rules, |-separated>]
@@ -40,8 +52,14 @@ set(SCRIPT BinaryCheck)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
 require(MODULES READOBJ PDBUTIL)
 
-set(all_rules gs cfg safeseh dynamicbase nx pdb wx imports checksum checksums paths)
-list(APPEND all_rules sehtable cfgtable readonly cookie)
+set(all_rules gs cfg safeseh dynamicbase nx pdb wx imports checksum checksums paths
+    cet
+    aligned
+    seeding
+    sehtable
+    cfgtable
+    readonly
+    cookie)
 if(NOT RULES)
     set(RULES "${all_rules}")
 endif()
@@ -67,7 +85,7 @@ list(JOIN build_path_patterns "|" build_path_pattern)
 set(flag_rules dynamicbase nx)
 set(flag_names DYNAMIC_BASE NX_COMPAT)
 # Functions that run before the cookie is set, and so must not check it.
-set(cookie_free mainCRTStartup _DllMainCRTStartup voktp_runtime::InitSecurityCookie)
+set(cookie_free mainCRTStartup _DllMainCRTStartup __security_init_cookie)
 
 # The PDB that the module's debug directory names, beside the module; sets
 # pdb to its path, or to "" after a failure.
@@ -356,7 +374,7 @@ foreach(module IN LISTS MODULES)
         verdict(wx "${writable_executable}")
     endif()
 
-    if("pdb" IN_LIST RULES OR "gs" IN_LIST RULES OR "checksums" IN_LIST RULES)
+    if("pdb" IN_LIST RULES OR "gs" IN_LIST RULES OR "checksums" IN_LIST RULES OR "seeding" IN_LIST RULES)
         find_pdb()
         if(pdb AND "pdb" IN_LIST RULES)
             list(APPEND passed pdb)
@@ -446,7 +464,8 @@ foreach(module IN LISTS MODULES)
     if("paths" IN_LIST RULES)
         # Alone, the rule reads a module without a PDB too (a mingw DLL's
         # debug information is in the module).
-        if(NOT "pdb" IN_LIST RULES AND NOT "gs" IN_LIST RULES AND NOT "checksums" IN_LIST RULES)
+        if(NOT "pdb" IN_LIST RULES AND NOT "gs" IN_LIST RULES AND NOT "checksums" IN_LIST RULES
+                AND NOT "seeding" IN_LIST RULES)
             set(pdb "")
             if(headers MATCHES "PDBFileName: ([^\n]+)")
                 string(REGEX REPLACE ".*[/\\]" "" pdb_name "${CMAKE_MATCH_1}")
@@ -470,6 +489,44 @@ foreach(module IN LISTS MODULES)
             string(REPLACE ";" ", " holders "a path of the build machine in ${holders}")
         endif()
         verdict(paths "${holders}")
+    endif()
+
+    if("cet" IN_LIST RULES)
+        set(problem "")
+        if(NOT headers MATCHES "IMAGE_DLL_CHARACTERISTICS_EX_CET_COMPAT")
+            set(problem "not CET_COMPAT (linked without /cetcompat?)")
+        endif()
+        verdict(cet "${problem}")
+    endif()
+
+    if("aligned" IN_LIST RULES)
+        # Those of the record's tables that it is long enough to hold.
+        set(misaligned)
+        foreach(table SEHandlerTable GuardCFFunctionTable GuardAddressTakenIatEntryTable
+                GuardLongJumpTargetTable GuardEHContinuationTable)
+            if(headers MATCHES "\n  ${table}: 0x([0-9A-F]*[1235679ABDEF])\n")
+                list(APPEND misaligned "${table} at 0x${CMAKE_MATCH_1}")
+            endif()
+        endforeach()
+        if(misaligned)
+            string(REPLACE ";" ", " misaligned "not at a multiple of 4: ${misaligned}")
+        endif()
+        verdict(aligned "${misaligned}")
+    endif()
+
+    if("seeding" IN_LIST RULES)
+        if(NOT headers MATCHES "SecurityCookie: 0x[1-9A-F]")
+            list(APPEND passed "seeding (no cookie)")
+        elseif(NOT pdb)
+            verdict(seeding "no PDB to find the seeding in")
+        else()
+            run(publics ${PDBUTIL} dump --publics ${pdb})
+            set(problem "")
+            if(NOT publics MATCHES "`___security_init_cookie`")
+                set(problem "the cookie is seeded in no __security_init_cookie")
+            endif()
+            verdict(seeding "${problem}")
+        endif()
     endif()
 
     if("sehtable" IN_LIST RULES)

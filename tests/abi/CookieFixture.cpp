@@ -80,7 +80,7 @@ bool Wrong(const char* what) {
 __declspec(noinline) unsigned long Seed(unsigned long start = kDefaultCookie) {
     __security_cookie = start;
     __security_cookie_complement = 0;
-    voktp_runtime::InitSecurityCookie();
+    __security_init_cookie();
     return __security_cookie;
 }
 

@@ -1,9 +1,14 @@
 # The DLL's export table equals the checked-in list of decorated names, both
 # ways, and exports nothing that the runtime-support libraries define; with
-# SAME_AS, it also equals that DLL's table (the other variant's), both ways.
+# SAME_AS, it also equals that DLL's table (the other variant's), both ways,
+# it imports from each host DLL the same names as that DLL does, so that
+# neither variant needs more of the host than the other (their runtime
+# imports differ by the runtime: ImportTable.cmake checks each), and it holds
+# resources of the same types (a manifest in both or in neither).
 #
 #   cmake -DLIBRARY=<dll> -DEXPORTS=<list> -DRUNTIME=<libs, |-separated>
-#         [-DSAME_AS=<dll>] -DREADOBJ=<llvm-readobj> -DNM=<llvm-nm> -DUNDNAME=<llvm-undname>
+#         [-DSAME_AS=<dll> -DHOST_LIBRARIES=<names, |-separated>]
+#         -DREADOBJ=<llvm-readobj> -DNM=<llvm-nm> -DUNDNAME=<llvm-undname>
 #         -P ExportTable.cmake
 cmake_minimum_required(VERSION 3.20)
 
@@ -29,11 +34,48 @@ if(NOT exported)
     fail("${LIBRARY}: no exports found")
 endif()
 
+# What a DLL imports from each host DLL: <out>_<host library>, a list of names.
+function(host_imports_of out dll)
+    foreach(lib IN LISTS host_libraries)
+        set(${out}_${lib})
+    endforeach()
+    run(text ${READOBJ} --coff-imports ${dll})
+    lines_of(lines "${text}")
+    set(lib)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^ +Name: (.+)$")
+            host_library_of(lib "${CMAKE_MATCH_1}")
+        elseif(lib AND line MATCHES "^ +Symbol: (.+) \\([0-9]+\\)$")
+            list(APPEND ${out}_${lib} "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    foreach(lib IN LISTS host_libraries)
+        set(${out}_${lib} "${${out}_${lib}}" PARENT_SCOPE)
+    endforeach()
+endfunction()
+
+# The types of a DLL's resources (VERSIONINFO, MANIFEST, ...).
+function(resource_types_of out dll)
+    run(text ${READOBJ} --coff-resources ${dll})
+    string(REGEX MATCHALL "\n  Type: [^ \n]+" types "${text}")
+    list(TRANSFORM types REPLACE "^\n  Type: " "")
+    set(${out} "${types}" PARENT_SCOPE)
+endfunction()
+
 compare_lists(expected exported "missing export" "extra export")
 if(SAME_AS)
     get_filename_component(other ${SAME_AS} NAME)
     exports_of(other_exports ${SAME_AS})
     compare_lists(other_exports exported "not exported, unlike ${other}" "exported, unlike ${other}")
+    host_imports_of(imported ${LIBRARY})
+    host_imports_of(other_imports ${SAME_AS})
+    foreach(lib IN LISTS host_libraries)
+        compare_lists(other_imports_${lib} imported_${lib}
+            "not imported from ${lib}.dll, unlike ${other}" "imported from ${lib}.dll, unlike ${other}")
+    endforeach()
+    resource_types_of(resources ${LIBRARY})
+    resource_types_of(other_resources ${SAME_AS})
+    compare_lists(other_resources resources "no resource, unlike ${other}" "a resource, unlike ${other}")
 endif()
 
 # What the runtime-support libraries define, as an export would name it: a C
@@ -61,4 +103,8 @@ endforeach()
 
 finish(${LIBRARY} "export table mismatches")
 list(LENGTH exported count)
-message(STATUS "${LIBRARY}: ${count} exports as listed, none of the runtime support")
+if(SAME_AS)
+    message(STATUS "${LIBRARY}: ${count} exports as listed and as ${other}'s, none of the runtime support; its host imports and resource types as ${other}'s")
+else()
+    message(STATUS "${LIBRARY}: ${count} exports as listed, none of the runtime support")
+endif()
