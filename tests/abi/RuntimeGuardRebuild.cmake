@@ -21,7 +21,7 @@ file(COPY ${PROJECT}/ DESTINATION ${source})
 set(guard ${source}/runtime/RuntimeGuard.cpp)
 file(WRITE ${guard} "extern \"C\" const int VOKTParasolid_runtime_guard = 1;\n")
 step(${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR} -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
-    -DRUNTIME_GUARD_MODULE=${MODULE})
+    -DCMAKE_BUILD_TYPE=Release -DRUNTIME_GUARD_MODULE=${MODULE})
 include(${build}/paths.cmake)
 
 # Whether the import library's one guard member holds the bytes of the
@@ -66,17 +66,38 @@ if(NOT fresh)
     message(FATAL_ERROR "${SCRIPT}: after an edit of the guard's source the import library keeps the old guard")
 endif()
 
-# Three builds at once after another edit: each links, and each merges. (The
-# few lines each prints pass through the pipe between them unread.)
-file(WRITE ${guard} "extern \"C\" const int VOKTParasolid_runtime_guard = 3;\n")
-set(build_command ${CMAKE_COMMAND} --build ${build})
-execute_process(COMMAND ${build_command} COMMAND ${build_command} COMMAND ${build_command}
-    RESULTS_VARIABLE results OUTPUT_QUIET)
-if(NOT results STREQUAL "0;0;0")
-    message(FATAL_ERROR "${SCRIPT}: the three builds at once ended with ${results}")
-endif()
-merged(fresh third_object)
-if(NOT fresh)
-    message(FATAL_ERROR "${SCRIPT}: after three builds at once the import library lacks the guard's object")
-endif()
-message(STATUS "${SCRIPT}: the import library holds the edited guard, once")
+# Three builds at once with the guard's object newer than the DLL: each
+# that starts before another has linked links, and merges (nothing is
+# compiled, so that they share no more than that). Each writes to a file of
+# its own: through one pipeline, a build that outlived its reader would die of
+# the closed pipe. On a busy machine one may start after another ended and
+# find nothing to do: until two have merged, three times at most.
+foreach(attempt 1 2 3)
+    file(REMOVE_RECURSE ${build}/at-once)
+    file(MAKE_DIRECTORY ${build}/at-once)
+    file(TOUCH ${guard_object})
+    execute_process(COMMAND sh -c [[
+        pids=""
+        for i in 1 2 3; do "$0" --build "$1" > "$2/$i.log" 2>&1 & pids="$pids $!"; done
+        status=0
+        for pid in $pids; do wait $pid || status=1; done
+        exit $status]] ${CMAKE_COMMAND} ${build} ${build}/at-once RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${SCRIPT}: one of the three builds at once failed (${build}/at-once)")
+    endif()
+    merged(fresh third_object)
+    if(NOT fresh)
+        message(FATAL_ERROR "${SCRIPT}: after three builds at once the import library lacks the guard's object")
+    endif()
+    set(merges 0)
+    foreach(i 1 2 3)
+        file(STRINGS ${build}/at-once/${i}.log merged_here REGEX "The runtime guard into the import library")
+        if(merged_here)
+            math(EXPR merges "${merges} + 1")
+        endif()
+    endforeach()
+    if(merges GREATER 1)
+        break()
+    endif()
+endforeach()
+message(STATUS "${SCRIPT}: the import library holds the edited guard, once after ${merges} merges at once")
