@@ -44,7 +44,9 @@ function(voktp_follow_initial_flags var)
     set(${seeded} "${init}" CACHE INTERNAL "${var}_INIT as it last seeded ${var}")
 endfunction()
 
-if(CMAKE_TOOLCHAIN_FILE)
+# The stand-ins' bridge build inside the Microsoft-ABI one is given its flags
+# by that build (standin/msvc/Bridge.cmake), in a folder of that build's own.
+if(CMAKE_TOOLCHAIN_FILE AND NOT VOKTP_BRIDGE_ONLY)
     foreach(_var CMAKE_C_FLAGS CMAKE_CXX_FLAGS
             CMAKE_EXE_LINKER_FLAGS CMAKE_SHARED_LINKER_FLAGS CMAKE_MODULE_LINKER_FLAGS)
         if(DEFINED CACHE{${_var}})

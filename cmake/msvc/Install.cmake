@@ -11,6 +11,9 @@
 # The DLL's PDB beside it, for symbolizing a crash dump: the DLL names it
 # by its file name alone.
 install(FILES $<TARGET_PDB_FILE:VOKTParasolid> DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)
+# A Visual Studio project's way in: the folders and the copy of the DLL
+# (msbuild/VOKTParasolid.props).
+install(FILES ${PROJECT_SOURCE_DIR}/msbuild/VOKTParasolid.props DESTINATION ${VOKTP_SHARE_DIR} COMPONENT library)
 # The debugger's view that the PDB carries, for a client's project: the
 # debugger applies a PDB's views to that module's code only.
 install(FILES ${PROJECT_SOURCE_DIR}/include/VOKTParasolid.natvis DESTINATION ${CMAKE_INSTALL_BINDIR}

@@ -71,6 +71,12 @@ function(voktp_msvc_module target)
         target_link_options(${target} PRIVATE /manifest:no)
     elseif(_type STREQUAL "EXECUTABLE")
         target_link_libraries(${target} PRIVATE voktp_msvc_exe_runtime)
+        # Under wine a program of the debug runtime runs only with the
+        # doubles of its DLLs beside it (standin/msvc/debugruntime).
+        get_target_property(_runtime ${target} MSVC_RUNTIME_LIBRARY)
+        if(_runtime STREQUAL "MultiThreadedDebugDLL")
+            add_dependencies(${target} voktp_debug_runtime_doubles)
+        endif()
     else()
         message(FATAL_ERROR "voktp_msvc_module(${target}): a DLL or an executable, not a ${_type}")
     endif()

@@ -24,6 +24,8 @@ include_guard(GLOBAL)
 add_library(voktp_msvc_runtime_guard OBJECT ${PROJECT_SOURCE_DIR}/runtime/RuntimeGuard.cpp)
 target_include_directories(voktp_msvc_runtime_guard PRIVATE
     ${PROJECT_SOURCE_DIR}/include ${VOKTP_GENERATED_INCLUDE_DIR} ${PROJECT_SOURCE_DIR}/host)
+# The import library names no library of its own: auto-linking is the client's.
+target_compile_definitions(voktp_msvc_runtime_guard PRIVATE VOKTPARASOLID_NO_AUTOLINK)
 
 # The archive names a member by the path it was given: a fixed name, not the
 # build folder's, so that two builds give the same import library.

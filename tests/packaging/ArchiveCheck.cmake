@@ -1,86 +1,32 @@
 # The release archives as a client receives them: CPack's ZIP of each
-# install component, packed as scripts/release packs them. Each archive must
-# hold exactly its list: nothing missing, nothing more (a host header in the
-# library archive would shadow the real host SDK's; the kit's runtime support
-# is only for clients built on Linux). The check is shown to fail once, on the
-# library archive against the stand-in archive's list. Then the consumer
-# builds and runs (ConsumerBuild.cmake) against every archive unpacked into
-# one empty folder, and against the library archive (and the kit) alone with
-# the host defined by the client, as on the real host: targets of its own over
-# the stand-in archive's import libraries, unpacked in a folder apart.
+# install component, packed as scripts/release packs them, and checked as it
+# checks them (ArchiveContents.cmake: each archive holds exactly its list).
+# The check is shown to fail twice: on the library archive against the
+# stand-in archive's list, and as scripts/release runs it, on a copy of the
+# archives whose library archive lacks one member, which it must name. Then
+# the consumer builds and runs (ConsumerBuild.cmake) against every archive
+# unpacked into one empty folder, and against the library archive (and the
+# kit) alone with the host defined by the client, as on the real host:
+# targets of its own over the stand-in archive's import libraries, unpacked
+# in a folder apart.
 #
 #   cmake -DBUILD_DIR=<library build> -DWORK_DIR=<dir> -DBUILD_TYPE=<config>
-#         -DPACKAGE_TARGET=<native|win32|msvc> -DVERSION=<x.y.z>
-#         -DCOMPONENTS=<components, |-separated; library first>
-#         -DFILES_<component>=<the archive's files, |-separated; an entry
-#                             ending in / stands for a folder and all in it>
+#         -DLISTS=<build>/archive-lists.cmake
 #         -DCONSUMER=<ConsumerBuild.cmake settings, |-separated> -P ArchiveCheck.cmake
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ArchiveCheck)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
-require(BUILD_DIR WORK_DIR BUILD_TYPE PACKAGE_TARGET VERSION COMPONENTS CONSUMER)
+require(BUILD_DIR WORK_DIR BUILD_TYPE LISTS CONSUMER)
 
-string(REPLACE "|" ";" COMPONENTS "${COMPONENTS}")
 file(REMOVE_RECURSE ${WORK_DIR})
 get_filename_component(cmake_dir ${CMAKE_COMMAND} DIRECTORY)
 step(${CMAKE_COMMAND} -E env --unset=VOKTP_SIGN_PKCS12 --unset=VOKTP_SIGN_PASSWORD
         SOURCE_DATE_EPOCH=315532800 ${cmake_dir}/cpack -G ZIP -C ${BUILD_TYPE}
     --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}/packages)
 
-# The problems of an archive's files against a list: sets <out> to one line
-# each, "missing: <entry>" or "not on the list: <file>".
-function(list_problems out files expected)
-    set(problems)
-    set(covered)
-    foreach(entry IN LISTS expected)
-        set(found FALSE)
-        foreach(file IN LISTS files)
-            string(FIND "${file}" "${entry}" at)
-            if(file STREQUAL entry OR (entry MATCHES "/$" AND at EQUAL 0))
-                set(found TRUE)
-                list(APPEND covered "${file}")
-            endif()
-        endforeach()
-        if(NOT found)
-            list(APPEND problems "missing: ${entry}")
-        endif()
-    endforeach()
-    foreach(file IN LISTS files)
-        if(NOT file IN_LIST covered)
-            list(APPEND problems "not on the list: ${file}")
-        endif()
-    endforeach()
-    set(${out} "${problems}" PARENT_SCOPE)
-endfunction()
-
-foreach(component IN LISTS COMPONENTS)
-    if(component STREQUAL "library")
-        set(zip ${WORK_DIR}/packages/VOKTParasolid-${VERSION}-${PACKAGE_TARGET}.zip)
-    else()
-        set(zip ${WORK_DIR}/packages/VOKTParasolid-${VERSION}-${PACKAGE_TARGET}-${component}.zip)
-    endif()
-    set(zip_${component} ${zip})
-    if(NOT EXISTS ${zip})
-        fail("no archive ${zip}")
-        continue()
-    endif()
-    run(listing ${CMAKE_COMMAND} -E tar tf ${zip})
-    lines_of(entries "${listing}")
-    set(files_${component})
-    foreach(entry IN LISTS entries)
-        if(NOT entry STREQUAL "" AND NOT entry MATCHES "/$")
-            list(APPEND files_${component} "${entry}")
-        endif()
-    endforeach()
-    string(REPLACE "|" ";" expected_${component} "${FILES_${component}}")
-    list_problems(problems "${files_${component}}" "${expected_${component}}")
-    foreach(problem IN LISTS problems)
-        fail("${zip}: ${problem}")
-    endforeach()
-    list(LENGTH files_${component} n)
-    message(STATUS "${SCRIPT}: ${zip}: ${n} files")
-endforeach()
+set(ARCHIVE_DIR ${WORK_DIR}/packages)
+include(${CMAKE_CURRENT_LIST_DIR}/ArchiveContents.cmake)
 if("standin" IN_LIST COMPONENTS)
     list_problems(problems "${files_library}" "${expected_standin}")
     list(LENGTH problems n)
@@ -89,6 +35,31 @@ if("standin" IN_LIST COMPONENTS)
     else()
         message(STATUS "${SCRIPT}: the library archive against the stand-in archive's list: ${n} problems, as it must")
     endif()
+endif()
+
+# The release's own run of the check, on archives of which one lacks a member.
+set(removed include/VOKTParasolid.h)
+set(short ${WORK_DIR}/short)
+file(MAKE_DIRECTORY ${short}/packages ${short}/library)
+foreach(component IN LISTS COMPONENTS)
+    if(NOT component STREQUAL "library")
+        file(COPY ${zip_${component}} DESTINATION ${short}/packages)
+    endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip_library} WORKING_DIRECTORY ${short}/library)
+file(REMOVE ${short}/library/${removed})
+get_filename_component(zip_name ${zip_library} NAME)
+file(GLOB members RELATIVE ${short}/library ${short}/library/*)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${short}/packages/${zip_name} --format=zip ${members}
+    WORKING_DIRECTORY ${short}/library)
+execute_process(COMMAND ${CMAKE_COMMAND} -DARCHIVE_DIR=${short}/packages -DLISTS=${LISTS}
+        -P ${CMAKE_CURRENT_LIST_DIR}/ArchiveContents.cmake
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+string(REGEX MATCHALL "[^\n]*(missing|not on the list): [^\n]*" problems "${out}")
+if(rc EQUAL 0 OR NOT problems MATCHES "^[^;]*${zip_name}: missing: ${removed}$")
+    fail("the release's check on a library archive without ${removed}: ${rc}, not that one problem: ${out}")
+else()
+    message(STATUS "${SCRIPT}: the release's check fails on a library archive without ${removed}, naming it")
 endif()
 finish("ArchiveCheck" "problems with the archives")
 

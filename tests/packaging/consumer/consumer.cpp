@@ -8,6 +8,11 @@
 #include "VOKTParasolidOwners.h"
 #include "VOKTStandin.h"
 
+// The package links the library by path: the header must not name a second one.
+#if defined(_MSC_VER) && !defined(VOKTPARASOLID_NO_AUTOLINK)
+#error "the package's target does not turn the header's auto-linking off"
+#endif
+
 extern "C" int puts(const char* text);
 #if defined(_WIN32)
 extern "C" {
