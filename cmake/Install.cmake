@@ -17,8 +17,10 @@
 #   was built with and the wine launcher that the toolchain names, and in the
 #   Microsoft-ABI build the runtime support that takes the vendor CRT's place
 #   (cmake/msvc/Install.cmake). A client of the vendor's toolchain needs none.
-# Each installs the package's config file, so that find_package can name a
-# component that is missing.
+# The package's config and version files are the library's alone, so that
+# the archives unpacked into one folder hold each file once; the standin and
+# kit components add their targets files beside them, which the config picks
+# up where they are.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -100,17 +102,21 @@ install(EXPORT VOKTParasolidTargets
 # The host libraries' names as the config file writes them: a word each.
 string(JOIN " " _voktp_host_names ${VOKTP_HOST_LIBRARIES})
 string(JOIN ", " _voktp_public_host_names ${VOKTP_PUBLIC_HOST_LIBRARIES})
+# The DLLs beside the library's that it loads at run time, which the config
+# declares as such.
+set(_voktp_library_runtime_dlls)
+if(WIN32 AND NOT VOKTP_MSVC_ABI)
+    set(_voktp_library_runtime_dlls ${VOKTP_MINGW_RUNTIME_NAMES})
+endif()
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VOKTParasolidConfig.cmake.in
     ${PROJECT_BINARY_DIR}/VOKTParasolidConfig.cmake
     INSTALL_DESTINATION ${VOKTP_PACKAGE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/VOKTParasolidConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
-foreach(_voktp_component IN LISTS VOKTP_COMPONENTS)
-    install(FILES
-            ${PROJECT_BINARY_DIR}/VOKTParasolidConfig.cmake
-            ${PROJECT_BINARY_DIR}/VOKTParasolidConfigVersion.cmake
-        DESTINATION ${VOKTP_PACKAGE_DIR} COMPONENT ${_voktp_component})
-endforeach()
+install(FILES
+        ${PROJECT_BINARY_DIR}/VOKTParasolidConfig.cmake
+        ${PROJECT_BINARY_DIR}/VOKTParasolidConfigVersion.cmake
+    DESTINATION ${VOKTP_PACKAGE_DIR} COMPONENT library)
 
 if(VOKTP_MSVC_ABI)
     # The runtime pieces a client of this toolchain links.

@@ -28,7 +28,7 @@
 # VOKTP_MINGW_RUNTIME_NOTICES the notice of each (a file name in
 # third-party/); the archives' lists and checks (tests/packaging/
 # CMakeLists.txt) read both.
-# Per folder: its lists are variables, which a sibling folder does not see.
+# Once per directory: the lists are variables of the directory that includes this.
 include_guard(DIRECTORY)
 
 set(VOKTP_MINGW_RUNTIME_NAMES libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)

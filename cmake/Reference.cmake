@@ -21,6 +21,10 @@ set(VOKTP_REFERENCE_HEADERS
     ${PROJECT_SOURCE_DIR}/docs/groups.dox
     ${PROJECT_SOURCE_DIR}/docs/threads.dox
     ${PROJECT_SOURCE_DIR}/docs/windows.dox
+    ${PROJECT_SOURCE_DIR}/docs/signatures.dox
+    ${PROJECT_SOURCE_DIR}/docs/realhost.dox
+    ${PROJECT_SOURCE_DIR}/docs/lifetime.dox
+    ${PROJECT_SOURCE_DIR}/docs/leaks.dox
     ${PROJECT_SOURCE_DIR}/docs/ownership.dox
     ${PROJECT_SOURCE_DIR}/docs/host.dox
     ${PROJECT_SOURCE_DIR}/docs/examples.dox)
@@ -34,12 +38,30 @@ set(VOKTP_REFERENCE_EXAMPLE_SOURCES
     ${VOKTP_REFERENCE_EXAMPLES}/filter_layers.cpp
     ${VOKTP_REFERENCE_EXAMPLES}/write_list.cpp)
 
-# The HTML leaves out the generated version header, which the check reads:
-# Doxygen names a folder's page after a hash of its absolute path, and the
-# build folder's would make two builds of one checkout differ. The main page
-# names its macros instead.
-set(VOKTP_REFERENCE_SHIPPED ${VOKTP_REFERENCE_HEADERS})
-list(REMOVE_ITEM VOKTP_REFERENCE_SHIPPED ${VOKTP_GENERATED_INCLUDE_DIR}/VOKTParasolidVersion.h)
+# The shipped HTML is made from copies of its sources in one folder of the
+# build (docs/input), laid out as in the checkout, with the generated version
+# header beside the public header, as a client finds it installed. The
+# order of the entries of one name in Doxygen's search index follows where
+# the files lie: read from the build folder, which may lie inside the
+# checkout or outside it, that header made two builds of one checkout
+# differ; from one folder they do not (NOTES.md).
+set(VOKTP_REFERENCE_STAGE ${PROJECT_BINARY_DIR}/docs/input)
+set(VOKTP_REFERENCE_SHIPPED)
+set(_voktp_reference_copies)
+foreach(_source IN LISTS VOKTP_REFERENCE_HEADERS)
+    get_filename_component(_name ${_source} NAME)
+    if(_source STREQUAL "${VOKTP_GENERATED_INCLUDE_DIR}/${_name}")
+        set(_staged ${VOKTP_REFERENCE_STAGE}/include/${_name})
+    else()
+        file(RELATIVE_PATH _relative ${PROJECT_SOURCE_DIR} ${_source})
+        set(_staged ${VOKTP_REFERENCE_STAGE}/${_relative})
+    endif()
+    get_filename_component(_folder ${_staged} DIRECTORY)
+    list(APPEND VOKTP_REFERENCE_SHIPPED ${_staged})
+    list(APPEND _voktp_reference_copies
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${_folder}
+        COMMAND ${CMAKE_COMMAND} -E copy ${_source} ${_staged})
+endforeach()
 
 if(VOKTP_DOXYGEN)
     set(VOKTP_REFERENCE_VERSION ${PROJECT_VERSION})
@@ -47,10 +69,12 @@ if(VOKTP_DOXYGEN)
     set(VOKTP_REFERENCE_OUTPUT ${PROJECT_BINARY_DIR}/docs)
     set(VOKTP_REFERENCE_WARN_AS_ERROR NO)
     set(VOKTP_REFERENCE_WARN_LOGFILE "")
+    set(VOKTP_REFERENCE_ROOT ${VOKTP_REFERENCE_STAGE})
     configure_file(${PROJECT_SOURCE_DIR}/cmake/Doxyfile.in ${PROJECT_BINARY_DIR}/Doxyfile @ONLY)
     set(VOKTP_REFERENCE_HTML ${VOKTP_REFERENCE_OUTPUT}/html)
     add_custom_command(OUTPUT ${VOKTP_REFERENCE_HTML}/index.html
-        COMMAND ${CMAKE_COMMAND} -E remove_directory ${VOKTP_REFERENCE_HTML}
+        COMMAND ${CMAKE_COMMAND} -E remove_directory ${VOKTP_REFERENCE_HTML} ${VOKTP_REFERENCE_STAGE}
+        ${_voktp_reference_copies}
         COMMAND ${VOKTP_DOXYGEN} ${PROJECT_BINARY_DIR}/Doxyfile
         DEPENDS ${VOKTP_REFERENCE_HEADERS} ${VOKTP_REFERENCE_EXAMPLE_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/Doxyfile.in
         COMMENT "reference: ${VOKTP_REFERENCE_HTML}/index.html"

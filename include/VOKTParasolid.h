@@ -12,7 +12,8 @@
  *
  * The reference by subject (Modules): @ref documents, @ref layers,
  * @ref filters, @ref lists, @ref results, @ref ownership, @ref windows,
- * @ref host. Pages: @ref threads. Examples, each
+ * @ref host. Pages: @ref threads, @ref signatures, @ref realhost,
+ * @ref lifetime, @ref leaks. Examples, each
  * built and run by the tests on every target: @ref first_client.cpp (the
  * README's first client), @ref filter_layers.cpp, @ref write_list.cpp.
  *
@@ -49,18 +50,21 @@
  *   A host exception passes through unchanged, after the operation has
  *   released what it held and closed its deactivation bracket; that holds
  *   for a release or a Reactivate that throws at the end of an operation
- *   too. A destructor cannot pass an exception on: should a host call throw
- *   in the destructor of VOKTParasolidDocument (Deactivate, GetNativeData, a
- *   VOKTValue, SetNativeData, Reactivate), VOKTParasolidLayer or
- *   VOKTParasolidLayerFilter (the C layer's object release), the process
- *   ends (std::terminate). The host is taken not to throw there, as the
- *   releases made while an exception passes are taken not to throw.
+ *   too. A destructor cannot pass an exception on: should the host throw
+ *   while a VOKTParasolidDocument, VOKTParasolidLayer or
+ *   VOKTParasolidLayerFilter is destroyed, in any host code the destruction
+ *   runs (a document's base destructor included), the process ends
+ *   (std::terminate). The host is taken not to throw there, as the releases
+ *   made while an exception passes are taken not to throw.
  * - Version. VOKTParasolidVersion.h, which this header includes, defines
  *   VOKTPARASOLID_VERSION_MAJOR, VOKTPARASOLID_VERSION_MINOR,
  *   VOKTPARASOLID_VERSION_PATCH and VOKTPARASOLID_VERSION (MAJOR * 10000 +
- *   MINOR * 100 + PATCH, 1.2.3 is 10203) for a test at compile time. A new
- *   major version may change the interface: a client is built against the
- *   major version it runs with (nothing at load time checks it on Windows).
+ *   MINOR * 100 + PATCH, 1.2.3 is 10203) for a test at compile time.
+ *   Within a major version the interface only grows: a client runs with a
+ *   DLL of the major version it was built against, of its minor version or
+ *   a later one. A new major version may change the interface, and a client
+ *   is built again for it: nothing checks the version when Windows loads
+ *   the DLL (on Linux the library's SONAME carries the major version).
  * - Threads. The library has no shared state of its own: distinct objects on
  *   distinct threads are as safe as the host's calls on them; one object
  *   used from two threads needs the caller's lock; the global lists and the
@@ -255,18 +259,19 @@ public:
      * host, asked with VOKTCDocument_GetNativeData, still names it as the
      * native data of the host document that this document holds. It is
      * freed, with every array that DetachEntities kept, where the host is
-     * known to have let go of it. Where the host's answers do not tell, or the
-     * list was bound to a host document that this document no longer holds
-     * (after SetData), it is emptied and left allocated for the host to read:
-     * one small record per such case, never freed.
+     * known to have let go of it. Where the host's answers do not tell, where
+     * it refuses the unbinding, or where the list was bound to a host document
+     * that this document no longer holds (after SetData), its arrays are
+     * freed and the list is left allocated, empty, for the host to read: one
+     * small record per such case, never freed (@ref leaks).
      *
-     * <b>A host call that throws here ends the process.</b> A destructor
-     * cannot pass an exception on (it is noexcept, as every destructor is
-     * by default), so should Deactivate, GetNativeData, the VOKTValue that
-     * reads its type, SetNativeData or Reactivate throw in it, the C++
-     * runtime calls std::terminate: no handler of the caller's runs, not even
-     * for a document destroyed while another exception passes. The host is
-     * taken not to throw from these calls here.
+     * <b>A host exception here ends the process.</b> A destructor cannot
+     * pass an exception on (it is noexcept, as every destructor is by
+     * default). What a client observes: destroying a document never throws;
+     * should any host code that the destruction runs throw, the base's
+     * destructor included, the C++ runtime calls std::terminate, and no
+     * handler of the caller's runs, not even for a document destroyed while
+     * another exception passes. The host is taken not to throw there.
      */
     virtual ~VOKTParasolidDocument();
     /**

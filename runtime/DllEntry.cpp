@@ -4,6 +4,7 @@
 // functions (static destructors) on process detach, which is when the static
 // CRT would run them for a DLL.
 #include "runtime/CRuntime.h"
+#include "runtime/EntryRecords.h"
 #include "runtime/SecurityCookie.h"
 #include "runtime/StaticConstructors.h"
 #include "frame/Loader.h"

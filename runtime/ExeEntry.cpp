@@ -9,6 +9,7 @@
 // exception's code, as the static CRT's entry does. Without that, wine
 // starts its debugger and the program ends with 0, which a test would pass.
 #include "runtime/CRuntime.h"
+#include "runtime/EntryRecords.h"
 #include "runtime/SecurityCookie.h"
 #include "runtime/StaticConstructors.h"
 

@@ -22,8 +22,8 @@ include_guard(GLOBAL)
 set(_voktp_msvc_dir ${CMAKE_CURRENT_LIST_DIR})
 # The LLVM binary tools of the toolchain's version, for this build and its
 # checks: VOKTP_DLLTOOL, VOKTP_READOBJ, VOKTP_OBJDUMP, VOKTP_NM, VOKTP_UNDNAME,
-# VOKTP_PDBUTIL.
-foreach(_tool dlltool readobj objdump nm undname pdbutil)
+# VOKTP_PDBUTIL, VOKTP_AR (which reads an archive's member; llvm-lib cannot).
+foreach(_tool dlltool readobj objdump nm undname pdbutil ar)
     string(TOUPPER ${_tool} _var)
     find_program(VOKTP_${_var} NAMES llvm-${_tool}${VOKTP_LLVM_SUFFIX} REQUIRED)
 endforeach()

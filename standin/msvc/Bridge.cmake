@@ -36,4 +36,18 @@ ExternalProject_Add(voktp_mingw_standin
 
 if(VOKTP_INSTALL)
     install(SCRIPT ${_mingw}/cmake_install.cmake COMPONENT standin)
+    # The bridge as a client's target, with the DLLs it loads (the world and
+    # the GCC runtime) and the debug runtime's doubles (debugruntime/).
+    include(${PROJECT_SOURCE_DIR}/cmake/MingwRuntime.cmake)
+    set(_voktp_bridge_dlls VOKTStandin.dll ${VOKTP_MINGW_RUNTIME_NAMES})
+    set(_voktp_doubles)
+    foreach(_double _release IN ZIP_LISTS VOKTP_MSVC_DEBUG_RUNTIME_DLLS VOKTP_MSVC_RUNTIME_DLLS)
+        if(NOT _double STREQUAL _release)
+            list(APPEND _voktp_doubles ${_double}.dll)
+        endif()
+    endforeach()
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/VOKTParasolidStandinBridge.cmake.in
+        ${PROJECT_BINARY_DIR}/VOKTParasolidStandinBridge.cmake @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/VOKTParasolidStandinBridge.cmake
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/VOKTParasolid COMPONENT standin)
 endif()

@@ -25,6 +25,17 @@
 #             start at multiples of 4, where the vendor's linker puts them
 #   seeding   a module with a stack cookie seeds it in __security_init_cookie,
 #             the name under which analysers look for the seeding
+#   sehtable  the load-config record points at the image's SafeSEH table: as
+#             many entries as its count says, in a read-only section, each an
+#             address in code, ascending (the loader searches the table), and
+#             apart from the table of call targets
+#   cfgtable  the same for Control Flow Guard's table of valid call targets
+#             (each entry as wide as the guard flags say), apart from the
+#             SafeSEH table
+#   readonly  the load-config record and the guard's check pointer lie in
+#             read-only sections (writable, either could switch the checks off)
+#   cookie    the stack cookie that the record names holds the vendor's default
+#             value in the image, the one a loader looks for to replace
 #   version   a version resource with every string of the project's
 #             (cmake/VersionResource.cmake): VERSION (a.b.c.d) as file and
 #             product version, the copyright line of LICENSE, the module's
@@ -57,6 +68,10 @@ set(all_rules gs cfg safeseh dynamicbase nx pdb wx imports checksum checksums pa
     cet
     aligned
     seeding
+    sehtable
+    cfgtable
+    readonly
+    cookie
     version)
 if(NOT RULES)
     set(RULES "${all_rules}")
@@ -134,6 +149,164 @@ macro(find_pdb)
         endif()
     endif()
 endmacro()
+
+# The image's sections, for the rules that place an address (sehtable,
+# cfgtable, readonly, cookie): parallel lists section_numbers, section_names,
+# section_starts and section_ends (RVAs, decimal), section_writable and
+# section_executable (TRUE or FALSE). Read once per module, with image_base.
+macro(read_sections)
+    if(NOT sections_of STREQUAL module)
+        set(sections_of ${module})
+        run(section_text ${READOBJ} --sections ${module})
+        lines_of(section_lines "${section_text}")
+        foreach(field numbers names starts ends writable executable)
+            set(section_${field})
+        endforeach()
+        foreach(line IN LISTS section_lines)
+            if(line MATCHES "^    Number: ([0-9]+)")
+                list(APPEND section_numbers ${CMAKE_MATCH_1})
+                list(APPEND section_writable FALSE)
+                list(APPEND section_executable FALSE)
+            elseif(line MATCHES "^    Name: ([^ ]+)")
+                list(APPEND section_names ${CMAKE_MATCH_1})
+            elseif(line MATCHES "^    VirtualSize: (0x[0-9A-F]+)")
+                set(section_size ${CMAKE_MATCH_1})
+            elseif(line MATCHES "^    VirtualAddress: (0x[0-9A-F]+)")
+                math(EXPR section_start "${CMAKE_MATCH_1}")
+                math(EXPR section_end "${section_start} + ${section_size}")
+                list(APPEND section_starts ${section_start})
+                list(APPEND section_ends ${section_end})
+            elseif(line MATCHES "IMAGE_SCN_MEM_(WRITE|EXECUTE) ")
+                # The flags of the section read last: the last entry.
+                set(flag_list section_writable)
+                if(CMAKE_MATCH_1 STREQUAL "EXECUTE")
+                    set(flag_list section_executable)
+                endif()
+                list(POP_BACK ${flag_list})
+                list(APPEND ${flag_list} TRUE)
+            endif()
+        endforeach()
+        if(NOT headers MATCHES "\n  ImageBase: (0x[0-9A-F]+)")
+            message(FATAL_ERROR "${SCRIPT}: ${name}: no image base in its headers")
+        endif()
+        math(EXPR image_base "${CMAKE_MATCH_1}")
+    endif()
+endmacro()
+
+# The index in the section lists of the section that holds the virtual
+# address va (hexadecimal), or -1; and its RVA, decimal.
+function(section_at index_out rva_out va)
+    math(EXPR rva "${va} - ${image_base}")
+    set(${rva_out} ${rva} PARENT_SCOPE)
+    set(${index_out} -1 PARENT_SCOPE)
+    set(i 0)
+    foreach(start end IN ZIP_LISTS section_starts section_ends)
+        if(rva GREATER_EQUAL start AND rva LESS end)
+            set(${index_out} ${i} PARENT_SCOPE)
+            break()
+        endif()
+        math(EXPR i "${i} + 1")
+    endforeach()
+endfunction()
+
+# A load-config field's value as the headers show it ("" when the module has
+# no record).
+function(load_config_field out field)
+    set(${out} "" PARENT_SCOPE)
+    if(headers MATCHES "\nLoadConfig \\[.*\n  ${field}: (0x[0-9A-F]+|[0-9]+)\n")
+        set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+    endif()
+endfunction()
+
+# The two tables that the load-config record points at, "seh" and "cfg":
+# what the messages call their entries, readobj's listing of the entries, and
+# the record's fields for the table's address and its count.
+set(seh_table_what "SafeSEH handlers")
+set(seh_table_listing SEHTable)
+set(seh_table_fields SEHandlerTable SEHandlerCount)
+set(cfg_table_what "call targets")
+set(cfg_table_listing GuardFidTable)
+set(cfg_table_fields GuardCFFunctionTable GuardCFFunctionCount)
+
+# A table's address (as the headers show it), its count and the RVAs where it
+# starts and ends ("" for a module without the record, 0 for no table).
+# A call target's entry is its RVA and as many bytes of flags as the top four
+# bits of the guard flags say.
+function(table_extent table)
+    list(GET ${table}_table_fields 0 address_field)
+    list(GET ${table}_table_fields 1 count_field)
+    load_config_field(address ${address_field})
+    load_config_field(count ${count_field})
+    set(entry_size 4)
+    if(table STREQUAL "cfg" AND headers MATCHES "\n  GuardFlags \\[ \\((0x[0-9A-F]+)\\)")
+        math(EXPR entry_size "4 + ((${CMAKE_MATCH_1} >> 28) & 15)")
+    endif()
+    set(start 0)
+    set(end 0)
+    if(NOT address STREQUAL "" AND NOT count STREQUAL "")
+        math(EXPR address_value "${address}")
+        if(address_value GREATER 0)
+            math(EXPR start "${address} - ${image_base}")
+            math(EXPR end "${start} + ${count} * ${entry_size}")
+        endif()
+    endif()
+    foreach(var address count start end)
+        set(${table}_${var} "${${var}}" PARENT_SCOPE)
+    endforeach()
+endfunction()
+
+# What is wrong with a table that the load-config record points at, or "":
+# its count of entries from its address, in a read-only section, each an
+# address in code and greater than the one before, and apart from the other
+# table. A table that leaves its section, readobj itself refuses ("RVA ...
+# not found"), which stops the check.
+function(table_problems out table other)
+    set(${out} "" PARENT_SCOPE)
+    table_extent(${table})
+    table_extent(${other})
+    set(what "${${table}_table_what}")
+    set(address ${${table}_address})
+    set(count ${${table}_count})
+    if(count STREQUAL "" OR count EQUAL 0)
+        return()
+    elseif(${table}_start EQUAL 0)
+        set(${out} "${count} ${what} but no table address" PARENT_SCOPE)
+        return()
+    endif()
+    section_at(index rva ${address})
+    list(GET section_names ${index} section)
+    list(GET section_writable ${index} writable)
+    if(writable)
+        set(${out} "the table of ${what} at ${address} lies in writable ${section}" PARENT_SCOPE)
+        return()
+    elseif(${other}_start GREATER 0 AND ${table}_start LESS ${other}_end AND ${other}_start LESS ${table}_end)
+        set(${out} "the table of ${what} at ${address} overlaps the table of ${${other}_table_what} at ${${other}_address}"
+            PARENT_SCOPE)
+        return()
+    endif()
+    if(NOT headers MATCHES "\n${${table}_table_listing} \\[\n([^]]*)\\]")
+        set(${out} "readobj lists no entries of the table of ${what} at ${address}" PARENT_SCOPE)
+        return()
+    endif()
+    string(REGEX MATCHALL "\n  0x[0-9A-F]+" entries "\n${CMAKE_MATCH_1}")
+    list(TRANSFORM entries REPLACE "^\n  " "")
+    set(previous 0)
+    foreach(entry IN LISTS entries)
+        section_at(index entry_rva ${entry})
+        set(code FALSE)
+        if(index GREATER -1)
+            list(GET section_executable ${index} code)
+        endif()
+        if(NOT code)
+            set(${out} "the table of ${what} at ${address} holds ${entry}, which is not code" PARENT_SCOPE)
+            return()
+        elseif(entry_rva LESS_EQUAL previous)
+            set(${out} "the table of ${what} at ${address} does not ascend at ${entry}" PARENT_SCOPE)
+            return()
+        endif()
+        set(previous ${entry_rva})
+    endforeach()
+endfunction()
 
 # The rule's verdict on the module: passed (shown as the third argument,
 # where there is one), or failed with the problem.
@@ -393,6 +566,101 @@ foreach(module IN LISTS MODULES)
             endif()
             verdict(seeding "${problem}")
         endif()
+    endif()
+
+    if("sehtable" IN_LIST RULES)
+        read_sections()
+        table_problems(problem seh cfg)
+        verdict(sehtable "${problem}")
+    endif()
+
+    if("cfgtable" IN_LIST RULES)
+        read_sections()
+        table_problems(problem cfg seh)
+        verdict(cfgtable "${problem}")
+    endif()
+
+    if("readonly" IN_LIST RULES)
+        read_sections()
+        set(problems)
+        set(what_va)
+        if(headers MATCHES "\n    LoadConfigTableRVA: (0x[0-9A-F]+)")
+            math(EXPR record_rva "${CMAKE_MATCH_1}")
+            if(record_rva GREATER 0)
+                math(EXPR record_va "${image_base} + ${record_rva}")
+                list(APPEND what_va "the load-config record|${record_va}")
+            endif()
+        endif()
+        load_config_field(check_pointer GuardCFCheckFunction)
+        if(NOT check_pointer STREQUAL "")
+            math(EXPR check_pointer_value "${check_pointer}")
+            if(check_pointer_value GREATER 0)
+                list(APPEND what_va "the guard's check pointer|${check_pointer}")
+            endif()
+        endif()
+        foreach(entry IN LISTS what_va)
+            string(REPLACE "|" ";" entry "${entry}")
+            list(GET entry 0 what)
+            list(GET entry 1 va)
+            section_at(index rva ${va})
+            if(index EQUAL -1)
+                list(APPEND problems "${what} lies in no section")
+            else()
+                list(GET section_writable ${index} writable)
+                list(GET section_names ${index} section)
+                if(writable)
+                    list(APPEND problems "${what} lies in writable ${section}")
+                endif()
+            endif()
+        endforeach()
+        string(REPLACE ";" "; " problems "${problems}")
+        verdict(readonly "${problems}")
+    endif()
+
+    if("cookie" IN_LIST RULES)
+        read_sections()
+        load_config_field(cookie_va SecurityCookie)
+        set(problem "")
+        set(shown cookie)
+        set(cookie_value 0)
+        if(NOT cookie_va STREQUAL "")
+            math(EXPR cookie_value "${cookie_va}")
+        endif()
+        if(cookie_value EQUAL 0)
+            set(shown "cookie (none named)")
+        else()
+            section_at(index rva ${cookie_va})
+            if(index EQUAL -1)
+                set(problem "the cookie at ${cookie_va} lies in no section")
+            else()
+                # readobj shows the bytes the file holds, 16 a line in memory
+                # order from the section's first address; the rest of the
+                # section, up to its size, the loader fills with zeros. The
+                # cookie may span two lines.
+                list(GET section_numbers ${index} number)
+                run(dump ${READOBJ} --hex-dump=${number} ${module})
+                math(EXPR line_va "${cookie_va} & ~15" OUTPUT_FORMAT HEXADECIMAL)
+                math(EXPR next_va "${line_va} + 16" OUTPUT_FORMAT HEXADECIMAL)
+                set(bytes "")
+                foreach(va IN ITEMS ${line_va} ${next_va})
+                    string(TOLOWER "${va}" va)
+                    string(REGEX REPLACE "^0x0*" "" va "${va}")
+                    if(dump MATCHES "\n0x0*${va} ([0-9a-f ]+) ")
+                        string(SUBSTRING "${CMAKE_MATCH_1}" 0 35 words)
+                        string(REPLACE " " "" words "${words}")
+                        string(APPEND bytes "${words}")
+                    endif()
+                endforeach()
+                math(EXPR at "(${cookie_va} & 15) * 2")
+                string(SUBSTRING "${bytes}0000000000000000000000000000000000000000" ${at} 8 le)
+                string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" value "${le}")
+                string(TOUPPER "${value}" value)
+                if(NOT value STREQUAL "BB40E64E")
+                    set(problem "the cookie at ${cookie_va} holds 0x${value} in the image, not the default 0xBB40E64E that a loader replaces")
+                endif()
+            endif()
+        endif()
+        verdict(cookie "${problem}" "${shown}")
     endif()
 
     if("version" IN_LIST RULES)

@@ -4,7 +4,10 @@
 // atexit function, then the object's destructor. Built with
 // VOKTP_REFUSE_ATTACH, DllMain answers FALSE on attach: the load fails, and
 // the atexit function and the destructor run before it returns. A thread's
-// start and end reach DllMain too.
+// start and end reach DllMain too. The detach tells the loader's reserved
+// argument apart: null when the DLL is unloaded (FreeLibrary, a refused
+// attach), set when the process ends, which is how a DllMain knows that
+// other DLLs may be gone already.
 #include "Lifetime.h"
 
 namespace {
@@ -15,7 +18,7 @@ void __cdecl Farewell() { Say("dll: atexit"); }
 
 }  // namespace
 
-extern "C" int __stdcall DllMain(void*, unsigned long reason, void*) {
+extern "C" int __stdcall DllMain(void*, unsigned long reason, void* reserved) {
     if (reason == 1) {
         Say("dll: attached");
 #if defined(VOKTP_REFUSE_ATTACH)
@@ -25,7 +28,7 @@ extern "C" int __stdcall DllMain(void*, unsigned long reason, void*) {
         return atexit(Farewell) == 0;
 #endif
     }
-    if (reason == 0) Say("dll: detached");
+    if (reason == 0) Say(reserved ? "dll: detached at process exit" : "dll: detached at unload");
     if (reason == 2) Say("dll: thread attached");
     if (reason == 3) Say("dll: thread detached");
     return 1;

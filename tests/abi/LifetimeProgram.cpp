@@ -1,7 +1,8 @@
 // A client program of this build's runtime support with a static object and
 // an atexit function: its constructor runs before main, and at exit the
 // atexit function registered last runs first, then the object's destructor.
-// "exit <n>" ends main with the code n; "dll" loads LifetimeLibrary.dll,
+// "exit <n>" ends main with the code n, "call-exit <n>" calls exit(n) from
+// main, which runs the same table; "dll" loads LifetimeLibrary.dll,
 // runs a thread and unloads it; "dll-at-exit" loads it, runs a thread and
 // leaves it to the process's end; "dll-refused" loads the build of it whose
 // DllMain refuses the attach.
@@ -9,6 +10,7 @@
 
 extern "C" {
 __declspec(dllimport) int __cdecl strcmp(const char* a, const char* b);
+__declspec(dllimport) __declspec(noreturn) void __cdecl exit(int code);
 __declspec(dllimport) void* __stdcall LoadLibraryA(const char* name);
 __declspec(dllimport) int __stdcall FreeLibrary(void* module);
 __declspec(dllimport) void* __stdcall CreateThread(void* attributes, unsigned long stack,
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
     Say("program: main");
     if (atexit(Farewell) != 0) return 2;
     if (argc == 3 && strcmp(argv[1], "exit") == 0) return Number(argv[2]);
+    if (argc == 3 && strcmp(argv[1], "call-exit") == 0) exit(Number(argv[2]));
     if (argc == 2 && strcmp(argv[1], "dll-refused") == 0) {
         if (LoadLibraryA("abi_lifetime_refusing_library.dll") != nullptr) return 5;
         Say("program: not loaded");

@@ -149,3 +149,40 @@ VOKTP_CASE(EachFormOfDeleteFrees) {
     operator delete(operator new(kBytes, std::nothrow), std::nothrow);
     operator delete[](operator new[](kBytes, std::nothrow), std::nothrow);
 }
+
+// A request of 0 bytes gets a block of its own from every form, as the
+// language asks: not null, not a block another request holds, and freed by
+// the form's delete (the harness finds a block left behind).
+VOKTP_CASE(EachFormOfNewGivesZeroBytesABlockOfItsOwn) {
+    struct Form {
+        const char* name;
+        void* (*allocate)();
+        void (*free)(void*);
+    };
+    const Form forms[] = {
+        {"new", [] { return operator new(0); }, [](void* block) { operator delete(block); }},
+        {"new[]", [] { return operator new[](0); }, [](void* block) { operator delete[](block); }},
+        {"new, sized delete", [] { return operator new(0); }, [](void* block) { operator delete(block, std::size_t(0)); }},
+        {"new[], sized delete[]", [] { return operator new[](0); }, [](void* block) { operator delete[](block, std::size_t(0)); }},
+        {"new nothrow", [] { return operator new(0, std::nothrow); },
+         [](void* block) { operator delete(block, std::nothrow); }},
+        {"new[] nothrow", [] { return operator new[](0, std::nothrow); },
+         [](void* block) { operator delete[](block, std::nothrow); }},
+    };
+    for (const Form& form : forms) {
+        void* first = nullptr;
+        void* second = nullptr;
+        bool threw = false;
+        try {
+            first = form.allocate();
+            second = form.allocate();
+        } catch (...) {
+            threw = true;
+        }
+        const bool own = first != nullptr && second != nullptr && first != second;
+        if (!own) standin::Print("  %s of 0 bytes%s\n", form.name, threw ? " threw" : "");
+        VOKTP_CHECK(own);
+        form.free(first);
+        form.free(second);
+    }
+}

@@ -129,6 +129,49 @@ TEST_F(Owners, NameOwnershipMovesWithoutACopy) {
     EXPECT_EQ(last.get()[2], 0xDE00);
 }
 
+// Units whose delete[] shows: the name owner frees with delete[] whatever its
+// unit, and a name of them tells a freed name from one left behind in any
+// build, with or without a sanitizer.
+struct CountedUnit {
+    static int freed;
+    ~CountedUnit() { ++freed; }
+};
+int CountedUnit::freed = 0;
+
+// Moving into an owner that holds a name frees that name, once, and leaves
+// the moved name alone: a plain store would leak the name held.
+TEST_F(Owners, NameMovedOverAHeldNameFreesTheHeldOne) {
+    CountedUnit::freed = 0;
+    {
+        VOKTParasolidNameOwner<CountedUnit> held(new CountedUnit[2]);
+        VOKTParasolidNameOwner<CountedUnit> other(new CountedUnit[3]);
+        CountedUnit* moved = other.get();
+        held = std::move(other);
+        EXPECT_EQ(CountedUnit::freed, 2);
+        EXPECT_EQ(held.get(), moved);
+        EXPECT_EQ(other.get(), nullptr);
+    }
+    EXPECT_EQ(CountedUnit::freed, 5);
+}
+
+// The same for a list: the wrappers held release their C-layer objects at
+// the move, the moved ones at the end.
+TEST_F(Owners, ListMovedOverAHeldListFreesTheHeldOne) {
+    VOKTParasolidListOwner<VOKTParasolidLayer> held(3, NewLayerArray());
+    {
+        VOKTParasolidListOwner<VOKTParasolidLayer> other(3, NewLayerArray());
+        VOKTParasolidLayer** moved = other.get();
+        ASSERT_EQ(standin::LiveObjects().layers, 4);
+        held = std::move(other);
+        EXPECT_EQ(standin::LiveObjects().layers, 2);
+        EXPECT_EQ(standin::CallCount(kReleaseLayer), 2u);
+        EXPECT_EQ(held.get(), moved);
+        EXPECT_EQ(held.size(), 3);
+    }
+    held.reset();
+    EXPECT_EQ(standin::LiveObjects().layers, 0);
+}
+
 // Each member on its own, as a caller that does not follow the usual read
 // might use it.
 TEST_F(Owners, ResetWithTheNameHeldKeepsIt) {

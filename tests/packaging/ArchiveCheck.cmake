@@ -10,11 +10,13 @@
 # unpacked into one empty folder, and against the library archive (and the
 # kit) alone with the host defined by the client, as on the real host:
 # targets of its own over the stand-in archive's import libraries, unpacked
-# in a folder apart.
+# in a folder apart. Last, the README's quick start from the zips runs as
+# written, and for msvc its command lines by hand with the kit.
 #
 #   cmake -DBUILD_DIR=<library build> -DWORK_DIR=<dir> -DBUILD_TYPE=<config>
 #         -DLISTS=<build>/archive-lists.cmake
-#         -DCONSUMER=<ConsumerBuild.cmake settings, |-separated> -P ArchiveCheck.cmake
+#         -DCONSUMER=<ConsumerBuild.cmake settings, |-separated>
+#         [-DREADME=<README.md, whose quick start for the target runs>] -P ArchiveCheck.cmake
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT ArchiveCheck)
@@ -119,3 +121,66 @@ unpack(${WORK_DIR}/host ${zip_standin})
 step(${CMAKE_COMMAND} ${CONSUMER} -DBUILD_DIR=${BUILD_DIR} -DBUILD_TYPE=${BUILD_TYPE} -DPREFIX=${WORK_DIR}/library
     -DHOST_DIR=${WORK_DIR}/host -DWORK_DIR=${WORK_DIR}/consumer-host -P ${CMAKE_CURRENT_LIST_DIR}/ConsumerBuild.cmake)
 message(STATUS "${SCRIPT}: the consumer builds and runs against the library archive with host targets of its own")
+
+# The README's quick start as written, in a folder that holds the zips and
+# the README's client in app/: its commands in a shell, with no WINEPATH, so
+# that a Windows program runs with what its build copied beside it. unzip,
+# without -o, asks before it replaces a file: each file must be in one
+# archive alone. Its question is shown to be seen once, on one archive
+# unpacked twice.
+if(NOT README)
+    return()
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/ReadmeText.cmake)
+# Runs commands in a shell in the quick start's folder; sets rc and out.
+function(run_commands name commands)
+    file(WRITE ${start}/${name}.sh "set -e\n${commands}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WINEPATH bash ${start}/${name}.sh
+        WORKING_DIRECTORY ${start} INPUT_FILE /dev/null RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    set(rc ${rc} PARENT_SCOPE)
+    set(out "${out}" PARENT_SCOPE)
+endfunction()
+function(run_readme_text label)
+    readme_block(commands ${README} "${label}")
+    string(MAKE_C_IDENTIFIER "${label}" name)
+    run_commands(${name} "${commands}")
+    if(NOT rc EQUAL 0 OR out MATCHES "replace [^\n]*\\?")
+        message(FATAL_ERROR "${SCRIPT}: the README's \"${label}\" failed (${rc}):\n${commands}\n${out}")
+    endif()
+    message(STATUS "${SCRIPT}: the README's \"${label}\" runs as written")
+endfunction()
+
+set(start ${WORK_DIR}/quick-start)
+file(MAKE_DIRECTORY ${start}/twice)
+list(GET COMPONENTS -1 twice)
+foreach(pass 1 2)
+    execute_process(COMMAND unzip -q ${zip_${twice}} -d ${start}/twice INPUT_FILE /dev/null
+        OUTPUT_VARIABLE out ERROR_VARIABLE out)
+endforeach()
+if(NOT out MATCHES "replace [^\n]*\\?")
+    message(FATAL_ERROR "${SCRIPT}: unzip's question is not seen for an archive unpacked twice: ${out}")
+endif()
+file(REMOVE_RECURSE ${start})
+foreach(component IN LISTS COMPONENTS)
+    file(COPY ${zip_${component}} DESTINATION ${start})
+endforeach()
+readme_app(${start}/app ${README} ${PACKAGE_TARGET})
+run_readme_text("From the archives, ${PACKAGE_TARGET}")
+if(PACKAGE_TARGET STREQUAL "msvc" AND NOT (EXISTS ${start}/voktp/lib/VOKTParasolid.lib
+        AND EXISTS ${start}/voktp/lib/VOKTParasolidd.lib))
+    message(STATUS "${SCRIPT}: the archives hold one variant: the commands by hand are a release's, with both")
+elseif(PACKAGE_TARGET STREQUAL "msvc")
+    # The kit's command lines by hand, in the same folder.
+    foreach(config Release Debug)
+        run_readme_text("By hand with the kit, ${config}")
+    endforeach()
+    # The Release lines with the debug runtime's import library of the heap:
+    # its guard refuses the release objects.
+    readme_block(commands ${README} "By hand with the kit, Release")
+    string(REPLACE "ucrtbase.lib" "ucrtbased.lib" commands "${commands}")
+    run_commands(wrong_heap "${commands}")
+    if(rc EQUAL 0 OR NOT out MATCHES "mismatch detected for 'VOKTParasolid_runtime':\n>>> [^\n]* has value release\n>>> [^\n]*ucrtbased\\.lib\\(HeapGuard\\.obj\\) has value debug")
+        message(FATAL_ERROR "${SCRIPT}: release objects linked with ucrtbased.lib by hand: not refused (${rc}):\n${out}")
+    endif()
+    message(STATUS "${SCRIPT}: release objects linked with the debug runtime's ucrtbased.lib are refused")
+endif()

@@ -1,5 +1,6 @@
 # find_package(VOKTParasolid) against partial installs: what a client sees
-# when a component is missing, or not one of the package's.
+# when a component is missing, or not one of the package's. Without the
+# library, which alone holds the package's config, CMake finds no package.
 #
 #   cmake -DBUILD_DIR=<library build> -DPROBE_DIR=<components probe>
 #         -DWORK_DIR=<dir> -DBUILD_TYPE=<config> -DHOST_LIBRARIES=<names, |-separated>
@@ -27,8 +28,8 @@ set(cases
     "library|||yes|0|VOKTParasolid: no host libraries: .* unpack VOKTParasolid-[0-9.]+-[a-z0-9]+-standin\\.zip there, or install the component standin .* --component standin"
     "library|REQUIRED||no||VOKTParasolid: no host libraries: .* --component standin"
     "library|REQUIRED COMPONENTS standin|host|no||component standin is not used when host targets"
-    "standin|REQUIRED||no||the component library is not installed in .*. unpack VOKTParasolid-[0-9.]+-[a-z0-9]+\\.zip there, or install it with: cmake --install .* --component library"
-    "standin|COMPONENTS standin||yes|0|the component library is not installed"
+    "standin|REQUIRED||no||Could not find a package configuration file provided by \"VOKTParasolid\""
+    "standin|COMPONENTS standin||yes|0|Could NOT find VOKTParasolid"
     "library,standin|COMPONENTS nonesuch||yes|0|has no component nonesuch")
 
 set(n 0)

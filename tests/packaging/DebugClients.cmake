@@ -1,13 +1,15 @@
-# What a client of the Microsoft-ABI package gets in each configuration, with
-# both variants installed in one prefix (the library with its debug variant,
-# and the stand-ins with the doubles of the debug runtime DLLs):
-# - the consumer built in Debug, Release and RelWithDebInfo from one build
-#   folder (Ninja Multi-Config): each program imports its own variant and
-#   runtime (the release ones but for Debug), not the other's, and runs clean
-#   under wine;
-# - a Release client that asks for the debug runtime (CMAKE_MSVC_RUNTIME_LIBRARY),
-#   which the toolchain file lets it have: its link with the release variant
-#   is refused;
+# What a client of the Microsoft-ABI package gets in each configuration and
+# runtime, with both variants installed in one prefix (the library with its
+# debug variant, the stand-ins with the doubles of the debug runtime DLLs,
+# the kit):
+# - the consumer in Debug, Release and RelWithDebInfo (one Ninja Multi-Config
+#   folder per runtime the project names: none, /MDd, /MD, /MT): each
+#   program of /MDd or /MD imports the variant and runtime of its runtime,
+#   not the other's, and runs clean under plain wine from its own folder,
+#   which holds the DLLs its build copied ($<TARGET_RUNTIME_DLLS>); /MT is
+#   refused at link, the runtime support having no static runtime;
+# - a program of a runtime of its own: mapped as a client maps it, it runs
+#   clean; unmapped, its link with the other variant is refused;
 # - the link of a client object built for each runtime (/MDd, /MD, /MTd)
 #   against each import library, by hand: a matching pair links, any other
 #   fails with the runtime guard's mismatch;
@@ -42,55 +44,105 @@ function(imports_of out module)
     set(${out} "${dlls}" PARENT_SCOPE)
 endfunction()
 
-# One build folder, the generator's configurations (Debug, Release,
-# RelWithDebInfo).
-set(build ${WORK_DIR}/consumer)
-step(${CMAKE_COMMAND} -S ${CONSUMER} -B ${build} -G "Ninja Multi-Config"
-    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF ${toolchain})
-# configuration | the DLLs it must import | the other variant's, which it must not
-set(expectations
-    "Debug|voktparasolidd.dll,ucrtbased.dll,vcruntime140d.dll|voktparasolid.dll,ucrtbase.dll,vcruntime140.dll"
-    "Release|voktparasolid.dll,ucrtbase.dll,vcruntime140.dll|voktparasolidd.dll,ucrtbased.dll,vcruntime140d.dll"
-    "RelWithDebInfo|voktparasolid.dll,ucrtbase.dll,vcruntime140.dll|voktparasolidd.dll,ucrtbased.dll,vcruntime140d.dll")
-foreach(expectation IN LISTS expectations)
-    string(REPLACE "|" ";" fields "${expectation}")
-    list(GET fields 0 config)
-    list(GET fields 1 wanted)
-    list(GET fields 2 unwanted)
-    string(REPLACE "," ";" wanted "${wanted}")
-    string(REPLACE "," ";" unwanted "${unwanted}")
-    step(${CMAKE_COMMAND} --build ${build} --config ${config})
+# The consumer in each configuration (Debug, Release, RelWithDebInfo: one
+# Ninja Multi-Config folder) for each runtime a project names
+# (CMAKE_MSVC_RUNTIME_LIBRARY; "-" for none, CMake's default), and for a
+# program whose runtime is its own, apart from the project's: the variant it
+# must import, with the runtime's DLLs (and not the other variant's), and run
+# clean from its own folder, with the DLLs that its build copied there
+# ($<TARGET_RUNTIME_DLLS>) under plain wine; or "refused" with the static
+# runtime, which the runtime support does not have: the link fails with the
+# entry's record.
+# the project's runtime | the program's own, and what it maps to | configuration | outcome
+set(cells
+    "-||Debug|debug" "-||Release|release" "-||RelWithDebInfo|release"
+    "MultiThreadedDebugDLL||Debug|debug" "MultiThreadedDebugDLL||Release|debug"
+    "MultiThreadedDebugDLL||RelWithDebInfo|debug"
+    "MultiThreadedDLL||Debug|release" "MultiThreadedDLL||Release|release"
+    "MultiThreadedDLL||RelWithDebInfo|release"
+    "MultiThreaded||Debug|refused" "MultiThreaded||Release|refused" "MultiThreaded||RelWithDebInfo|refused"
+    "-|MultiThreadedDLL,Release|Debug|release")
+set(imports_debug voktparasolidd.dll ucrtbased.dll vcruntime140d.dll)
+set(imports_release voktparasolid.dll ucrtbase.dll vcruntime140.dll)
+set(configured)
+foreach(cell IN LISTS cells)
+    string(REPLACE "|" ";" fields "${cell}|")
+    list(GET fields 0 runtime)
+    list(GET fields 1 own)
+    list(GET fields 2 config)
+    list(GET fields 3 outcome)
+    set(name ${runtime})
+    set(options)
+    if(NOT runtime STREQUAL "-")
+        list(APPEND options -DCMAKE_MSVC_RUNTIME_LIBRARY=${runtime})
+    endif()
+    if(own)
+        string(REPLACE "," ";" own "${own}")
+        list(GET own 0 own_runtime)
+        list(GET own 1 own_variant)
+        list(APPEND options -DCONSUMER_RUNTIME=${own_runtime} -DCONSUMER_VARIANT=${own_variant})
+        set(name ${runtime}-own-${own_runtime})
+    endif()
+    set(build ${WORK_DIR}/consumer-${name})
+    if(NOT name IN_LIST configured)
+        step(${CMAKE_COMMAND} -S ${CONSUMER} -B ${build} -G "Ninja Multi-Config"
+            -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF ${options} ${toolchain})
+        list(APPEND configured ${name})
+    endif()
+    set(shown "${config} with the runtime ${runtime}")
+    if(own)
+        string(APPEND shown ", the program's own ${own_runtime}, mapped to ${own_variant}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} --config ${config}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(outcome STREQUAL "refused")
+        if(rc EQUAL 0)
+            fail("${shown}: linked; the static runtime should have been refused")
+        elseif(NOT out MATCHES "mismatch detected for 'VOKTParasolid_kit_runtime':\n>>> cmd-line has value /MT\n>>> [^\n]*voktp_msvc_exe_runtimed?\\.lib\\(ExeEntry[^)]*\\) has value /MD or /MDd")
+            fail("${shown}: the link failed, but not with the runtime support's refusal: ${out}")
+        else()
+            message(STATUS "${SCRIPT}: ${shown}: refused")
+        endif()
+        continue()
+    elseif(NOT rc EQUAL 0)
+        fail("${shown}: the build failed: ${out}")
+        continue()
+    endif()
     set(program ${build}/${config}/consumer.exe)
+    set(other release)
+    if(outcome STREQUAL "release")
+        set(other debug)
+    endif()
     imports_of(dlls ${program})
-    foreach(dll IN LISTS wanted)
+    foreach(dll IN LISTS imports_${outcome})
         if(NOT dll IN_LIST dlls)
-            fail("${config}: consumer.exe does not import ${dll} (it imports ${dlls})")
+            fail("${shown}: consumer.exe does not import ${dll} (it imports ${dlls})")
         endif()
     endforeach()
-    foreach(dll IN LISTS unwanted)
+    foreach(dll IN LISTS imports_${other})
         if(dll IN_LIST dlls)
-            fail("${config}: consumer.exe imports ${dll}, the other variant's")
+            fail("${shown}: consumer.exe imports ${dll}, the ${other} variant's")
         endif()
     endforeach()
-    execute_process(COMMAND ${launch} ${program} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WINEPATH WINEDEBUG=-all wine ${program}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT rc EQUAL 0)
-        fail("${config}: consumer.exe ended with ${rc}: ${out}")
+        fail("${shown}: consumer.exe ended with ${rc}: ${out}")
     else()
-        string(REPLACE ";" ", " wanted "${wanted}")
-        message(STATUS "${SCRIPT}: ${config}: consumer.exe imports ${wanted} and runs clean")
+        message(STATUS "${SCRIPT}: ${shown}: imports the ${outcome} variant and runs clean from its folder")
     endif()
 endforeach()
 
-# The toolchain pins no runtime: a Release client that asks for the debug
-# runtime compiles /MDd, and its link with the release variant is refused.
-set(asked ${WORK_DIR}/asked-debug-runtime)
+# A program of a runtime of its own that does not map its configurations
+# takes the variant of the configuration, and its link is refused.
+set(asked ${WORK_DIR}/own-runtime-unmapped)
 step(${CMAKE_COMMAND} -S ${CONSUMER} -B ${asked} -G Ninja -DCMAKE_BUILD_TYPE=Release
-    -DCMAKE_MSVC_RUNTIME_LIBRARY=MultiThreadedDebugDLL -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF ${toolchain})
+    -DCONSUMER_RUNTIME=MultiThreadedDebugDLL -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF ${toolchain})
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${asked} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(rc EQUAL 0 OR NOT out MATCHES "has value debug\n>>> [^\n]*VOKTParasolid\\.lib\\(RuntimeGuard\\.obj\\) has value release")
-    fail("a Release client of the debug runtime: not refused by the runtime guard (${rc}): ${out}")
+    fail("a Release program of the debug runtime, unmapped: not refused by the runtime guard (${rc}): ${out}")
 else()
-    message(STATUS "${SCRIPT}: a Release client that asks for the debug runtime compiles /MDd and its link is refused")
+    message(STATUS "${SCRIPT}: a Release program of the debug runtime of its own, unmapped, compiles /MDd and its link is refused")
 endif()
 
 # A client object of each runtime against each import library, linked as a
