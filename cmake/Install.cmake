@@ -72,16 +72,11 @@ endif()
 
 if(WIN32 AND NOT VOKTP_MSVC_ABI)
     # A client's process needs the GCC runtime DLLs beside ours, and gets
-    # their licences with them. The stand-ins, which mingw links as it links
-    # the library, carry mingw-w64's notice too.
+    # their licences with them. The stand-in archive, which holds no such DLL
+    # here and is unpacked beside this one, carries no copy: the archives
+    # unzip into one folder without a question.
     install(FILES ${VOKTP_MINGW_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)
     install(FILES ${VOKTP_MINGW_RUNTIME_NOTICE_FILES} DESTINATION ${VOKTP_THIRD_PARTY_DIR} COMPONENT library)
-    foreach(_voktp_notice IN LISTS VOKTP_MINGW_RUNTIME_NOTICE_FILES)
-        get_filename_component(_voktp_notice_name ${_voktp_notice} NAME)
-        if(_voktp_notice_name STREQUAL VOKTP_MINGW_W64_NOTICE)
-            install(FILES ${_voktp_notice} DESTINATION ${VOKTP_THIRD_PARTY_DIR} COMPONENT standin)
-        endif()
-    endforeach()
 endif()
 
 # The components, and those that CPack packs (cmake/Package.cmake).

@@ -17,8 +17,7 @@
 # sets <out> to the third-party notices that go with them, made in
 # mingw-runtime/notices/ from the Debian packages that hold them (their
 # copyright records, and the licence texts those name): every archive that
-# carries one of the DLLs, or a module mingw linked (which holds mingw-w64's
-# start-up code), installs them in share/doc/VOKTParasolid/third-party/.
+# carries the DLLs installs them in share/doc/VOKTParasolid/third-party/.
 #
 #   voktp_mingw_runtime_originals(<out> <mingw C++ compiler>)
 #
@@ -34,8 +33,6 @@ include_guard(DIRECTORY)
 set(VOKTP_MINGW_RUNTIME_NAMES libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
 set(VOKTP_MINGW_RUNTIME_NOTICES GCC-runtime.txt GCC-runtime.txt mingw-w64.txt)
 set(VOKTP_THIRD_PARTY_DIR share/doc/VOKTParasolid/third-party)
-# The notice of mingw-w64's own code, which every module mingw links holds.
-set(VOKTP_MINGW_W64_NOTICE mingw-w64.txt)
 # What each notice says of its DLLs, and the licence texts it appends to
 # Debian's record (which names them by their place on a Debian machine).
 set(_voktp_notice_GCC-runtime.txt_about
