@@ -71,8 +71,12 @@ if(TARGET docs)
 endif()
 
 if(WIN32 AND NOT VOKTP_MSVC_ABI)
-    # A client's process needs the GCC runtime DLLs beside ours.
+    # A client's process needs the GCC runtime DLLs beside ours, and gets
+    # their licences with them. The stand-in archive, which holds no such DLL
+    # here and is unpacked beside this one, carries no copy: the archives
+    # unzip into one folder without a question.
     install(FILES ${VOKTP_MINGW_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)
+    install(FILES ${VOKTP_MINGW_RUNTIME_NOTICE_FILES} DESTINATION ${VOKTP_THIRD_PARTY_DIR} COMPONENT library)
 endif()
 
 # The components, and those that CPack packs (cmake/Package.cmake).

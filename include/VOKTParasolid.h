@@ -320,7 +320,8 @@ public:
      *         document holds no list; nothing is written then. After asking
      *         the host: its failure
      *         code from VOKTCDocument_GetNativeData, unchanged (its code for
-     *         no native data, #VOKTCDocument_NoNativeData, included); or its
+     *         no native data, @ref host_codes "VOKTCDocument_NoNativeData",
+     *         included); or its
      *         success code combined (&=) with #ResultSuccess when the tags
      *         were copied (a success; the stand-in host keeps its own code, a
      *         warning included) or with #ResultFailure when they were not (a

@@ -36,6 +36,13 @@ function(voktp_standin name kind)
         set_target_properties(${name} PROPERTIES MSVC_RUNTIME_LIBRARY MultiThreadedDLL)
         voktp_msvc_module(${name})
     endif()
+    # A stand-in carries a host library's name: its file properties say that
+    # it is not the host's DLL.
+    if(kind STREQUAL "SHARED" AND name STREQUAL "VOKTStandin")
+        voktp_version_resource(${name} DESCRIPTION "Stand-in host for tests: the world the stand-ins share (journal, scripted faults, accounting)")
+    elseif(kind STREQUAL "SHARED")
+        voktp_version_resource(${name} DESCRIPTION "Stand-in for the host library ${name}, for tests without the real host: not the host's DLL")
+    endif()
 
     set(staged ${PROJECT_BINARY_DIR}/standin/include)
     foreach(header IN LISTS arg_HEADERS)

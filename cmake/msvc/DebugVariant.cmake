@@ -21,6 +21,7 @@ ExternalProject_Add(voktp_msvc_debug_variant
         -DVOKTP_BUILD_PACKAGE_TESTS=OFF
         -DVOKTP_BUILD_EXAMPLES=OFF
         -DVOKTP_INSTALL=ON
+        -DVOKTP_BUILD_NUMBER=${VOKTP_BUILD_NUMBER}
     # The sources change without this build knowing: let the sub-build decide.
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""

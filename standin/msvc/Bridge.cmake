@@ -22,6 +22,7 @@ ExternalProject_Add(voktp_mingw_standin
         -DCMAKE_BUILD_TYPE=Debug
         -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR>
         -DVOKTP_BRIDGE_ONLY=ON
+        -DVOKTP_BUILD_NUMBER=${VOKTP_BUILD_NUMBER}
         -DVOKTP_DLLTOOL=${VOKTP_DLLTOOL}
         -DVOKTP_UBSAN_TRAP=${VOKTP_UBSAN_TRAP}
         # Its debug information names the sources relative to the tree and

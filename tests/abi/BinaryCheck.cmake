@@ -36,6 +36,14 @@
 #             read-only sections (writable, either could switch the checks off)
 #   cookie    the stack cookie that the record names holds the vendor's default
 #             value in the image, the one a loader looks for to replace
+#   version   a version resource with every string of the project's
+#             (cmake/VersionResource.cmake): VERSION (a.b.c.d) as file and
+#             product version, the copyright line of LICENSE, the module's
+#             own name; a module that imports a debug runtime DLL
+#             (DEBUG_RUNTIME_DLLS) flagged VS_FF_DEBUG and described as
+#             Debug, one that imports none neither. For the modules that
+#             ship: without VERSION the default rules leave it out, as the
+#             build's tests and fixtures carry no resource.
 #
 # Which rule answers which finding of an analyser, and where the build cannot
 # meet one, why and what it does instead: docs/binary-analysis.md, shipped
@@ -44,13 +52,17 @@
 #
 #   cmake -DMODULES=<images, |-separated> -DALLOWED_DLLS=<names, |-separated>
 #         -DBUILD_PATHS=<folders, |-separated>
+#         [-DVERSION=<a.b.c.d> -DLICENSE=<LICENSE> -DDEBUG_RUNTIME_DLLS=<names, |-separated>]
+#         [-DMODULE_DIRS=<folders, |-separated> -DTHIRD_PARTY=<names, |-separated>]
 #         -DREADOBJ=<llvm-readobj> -DPDBUTIL=<llvm-pdbutil> [-DRULES=<rules, |-separated>]
 #         -P BinaryCheck.cmake
+# MODULE_DIRS adds every .dll and .exe under those folders to MODULES but the
+# third-party ones named in THIRD_PARTY (not this project's to build).
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT BinaryCheck)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptKit.cmake)
-require(MODULES READOBJ PDBUTIL)
+require(READOBJ PDBUTIL)
 
 set(all_rules gs cfg safeseh dynamicbase nx pdb wx imports checksum checksums paths
     cet
@@ -59,12 +71,39 @@ set(all_rules gs cfg safeseh dynamicbase nx pdb wx imports checksum checksums pa
     sehtable
     cfgtable
     readonly
-    cookie)
+    cookie
+    version)
 if(NOT RULES)
     set(RULES "${all_rules}")
+    if(NOT DEFINED VERSION)
+        list(REMOVE_ITEM RULES version)
+    endif()
 endif()
 string(REPLACE "|" ";" RULES "${RULES}")
 string(REPLACE "|" ";" MODULES "${MODULES}")
+string(REPLACE "|" ";" THIRD_PARTY "${THIRD_PARTY}")
+string(REPLACE "|" ";" MODULE_DIRS "${MODULE_DIRS}")
+foreach(dir IN LISTS MODULE_DIRS)
+    file(GLOB_RECURSE found ${dir}/*.dll ${dir}/*.exe)
+    list(SORT found)
+    foreach(module IN LISTS found)
+        get_filename_component(name ${module} NAME)
+        if(NOT name IN_LIST THIRD_PARTY)
+            list(APPEND MODULES ${module})
+        endif()
+    endforeach()
+endforeach()
+if(NOT MODULES)
+    message(FATAL_ERROR "${SCRIPT}: no modules to check")
+endif()
+if("version" IN_LIST RULES)
+    if(NOT VERSION OR NOT LICENSE OR NOT DEBUG_RUNTIME_DLLS)
+        message(FATAL_ERROR "${SCRIPT}: the rule version needs VERSION, LICENSE and DEBUG_RUNTIME_DLLS")
+    endif()
+    file(STRINGS ${LICENSE} copyright REGEX "^Copyright " LIMIT_COUNT 1)
+endif()
+string(REPLACE "|" ";" DEBUG_RUNTIME_DLLS "${DEBUG_RUNTIME_DLLS}")
+string(TOLOWER "${DEBUG_RUNTIME_DLLS}" debug_runtime_dlls)
 string(REPLACE "|" ";" ALLOWED_DLLS "${ALLOWED_DLLS}")
 string(TOLOWER "${ALLOWED_DLLS}" allowed_dlls)
 if("imports" IN_LIST RULES AND NOT ALLOWED_DLLS)
@@ -622,6 +661,24 @@ foreach(module IN LISTS MODULES)
             endif()
         endif()
         verdict(cookie "${problem}" "${shown}")
+    endif()
+
+    if("version" IN_LIST RULES)
+        imported_dlls(dlls ${module})
+        set(debug FALSE)
+        foreach(dll IN LISTS dlls)
+            string(TOLOWER "${dll}" lower)
+            if(lower IN_LIST debug_runtime_dlls)
+                set(debug TRUE)
+            endif()
+        endforeach()
+        version_resource_problems(problems ${module} ${VERSION} "${copyright}" ${debug})
+        string(REPLACE ";" "; " problems "${problems}")
+        if(debug)
+            verdict(version "${problems}" "version (debug)")
+        else()
+            verdict(version "${problems}")
+        endif()
     endif()
 
     string(REPLACE ";" ", " passed "${passed}")

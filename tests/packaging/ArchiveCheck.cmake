@@ -1,9 +1,11 @@
 # The release archives as a client receives them: CPack's ZIP of each
 # install component, packed as scripts/release packs them, and checked as it
-# checks them (ArchiveContents.cmake: each archive holds exactly its list).
-# The check is shown to fail twice: on the library archive against the
-# stand-in archive's list, and as scripts/release runs it, on a copy of the
-# archives whose library archive lacks one member, which it must name. Then
+# checks them (ArchiveContents.cmake: each archive holds exactly its list, and
+# a third-party DLL's notice with it). The check is shown to fail three times:
+# on the library archive against the stand-in archive's list, on an archive's
+# files without the notices where it carries a third-party DLL, and as
+# scripts/release runs it, on a copy of the archives whose library archive
+# lacks one member, which it must name. Then
 # the consumer builds and runs (ConsumerBuild.cmake) against every archive
 # unpacked into one empty folder, and against the library archive (and the
 # kit) alone with the host defined by the client, as on the real host:
@@ -38,6 +40,31 @@ if("standin" IN_LIST COMPONENTS)
         message(STATUS "${SCRIPT}: the library archive against the stand-in archive's list: ${n} problems, as it must")
     endif()
 endif()
+
+# Each archive that carries a third-party DLL, its files taken without the notices.
+foreach(component IN LISTS COMPONENTS)
+    set(without_notices)
+    set(carried FALSE)
+    foreach(file IN LISTS files_${component})
+        if(NOT file MATCHES "/third-party/")
+            list(APPEND without_notices "${file}")
+        endif()
+        get_filename_component(name "${file}" NAME)
+        foreach(pair IN LISTS NOTICES)
+            string(REGEX REPLACE ">.*" "" dll "${pair}")
+            if(name STREQUAL dll)
+                set(carried TRUE)
+            endif()
+        endforeach()
+    endforeach()
+    notice_problems(problems "${without_notices}")
+    list(LENGTH problems n)
+    if(carried AND n EQUAL 0)
+        fail("the check finds nothing wrong with the ${component} archive's files without the notices")
+    elseif(carried)
+        message(STATUS "${SCRIPT}: the ${component} archive's files without the notices: ${n} problems, as it must")
+    endif()
+endforeach()
 
 # The release's own run of the check, on archives of which one lacks a member.
 set(removed include/VOKTParasolid.h)

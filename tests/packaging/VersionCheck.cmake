@@ -1,9 +1,13 @@
 # The installed package states one version everywhere: the version header's
 # macros (and their combined number), the package version file, and the
-# SONAME of the shared library or the DLL's version resource.
+# SONAME of the shared library or the DLL's version resource, which holds it
+# with the build number as its fourth part and every string of the project's
+# resource (the copyright line of the installed LICENSE among them); the
+# debug variant, VOKTParasolidd.dll, is flagged and described as Debug, the
+# release DLL is not.
 #
 #   cmake -DBUILD_DIR=<library build> -DWORK_DIR=<dir> -DBUILD_TYPE=<config>
-#         (-DREADELF=<readelf> | -DOBJDUMP=<objdump>) -P VersionCheck.cmake
+#         (-DREADELF=<readelf> | -DBUILD_NUMBER=<n>) -P VersionCheck.cmake
 cmake_minimum_required(VERSION 3.20)
 
 set(SCRIPT VersionCheck)
@@ -41,15 +45,24 @@ if(READELF)
         fail("the library file is not libVOKTParasolid.so.${version}")
     endif()
 else()
-    require(OBJDUMP)
-    # VOKTParasolid.dll, or the debug variant VOKTParasolidd.dll.
-    file(GLOB library ${WORK_DIR}/bin/VOKTParasolid.dll ${WORK_DIR}/bin/VOKTParasolidd.dll)
-    execute_process(COMMAND ${CMAKE_COMMAND} -DLIBRARY=${library} -DOBJDUMP=${OBJDUMP}
-            -DVERSION=${version} -P ${CMAKE_CURRENT_LIST_DIR}/VersionResourceCheck.cmake
-        RESULT_VARIABLE rc)
-    if(NOT rc EQUAL 0)
-        fail("the DLL's version resource does not say ${version}")
+    require(BUILD_NUMBER)
+    # VOKTParasolid.dll, and the debug variant VOKTParasolidd.dll where it is installed.
+    file(GLOB libraries ${WORK_DIR}/bin/VOKTParasolid.dll ${WORK_DIR}/bin/VOKTParasolidd.dll)
+    if(NOT libraries)
+        message(FATAL_ERROR "${SCRIPT}: no VOKTParasolid.dll or VOKTParasolidd.dll installed")
     endif()
+    file(STRINGS ${WORK_DIR}/share/doc/VOKTParasolid/LICENSE copyright REGEX "^Copyright " LIMIT_COUNT 1)
+    foreach(library IN LISTS libraries)
+        get_filename_component(name ${library} NAME)
+        set(debug FALSE)
+        if(name STREQUAL "VOKTParasolidd.dll")
+            set(debug TRUE)
+        endif()
+        version_resource_problems(problems ${library} ${version}.${BUILD_NUMBER} "${copyright}" ${debug})
+        foreach(problem IN LISTS problems)
+            fail("${name}: version resource: ${problem}")
+        endforeach()
+    endforeach()
 endif()
 
 finish("VersionCheck" "places that do not say ${version}")
