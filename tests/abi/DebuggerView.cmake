@@ -134,7 +134,9 @@ foreach(pdb IN LISTS PDBS)
     if(NOT n EQUAL 1)
         fail("${pdb_name}: ${n} streams /src/files/*.natvis, not one (linked without /natvis?)")
     else()
-        set(copy ${CMAKE_CURRENT_BINARY_DIR}/${pdb_name}.natvis)
+        # Named after the view too: the fixture reads the same PDB at the same
+        # time, from the same folder.
+        set(copy ${CMAKE_CURRENT_BINARY_DIR}/${natvis_name}-from-${pdb_name}.natvis)
         run(_ ${PDBUTIL} export --stream=${stream} --out=${copy} ${pdb})
         file(SHA256 ${copy} copy_hash)
         file(REMOVE ${copy})
