@@ -32,10 +32,7 @@ file(REMOVE_RECURSE ${WORK_DIR})
 set(package ${WORK_DIR}/VOKTParasolid)
 set(host ${WORK_DIR}/host)
 set(app ${WORK_DIR}/app)
-step(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${package} --config Release --component library)
-foreach(component standin kit)
-    step(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${host} --config Release --component ${component})
-endforeach()
+install_apart(${BUILD_DIR} ${package} ${host})
 file(COPY ${PROJECT}/app.proj DESTINATION ${app})
 configure_file(${CLIENT} ${app}/main.cpp COPYONLY)
 
@@ -110,11 +107,9 @@ foreach(configuration IN LISTS configurations)
     file(MAKE_DIRECTORY ${out_dir})
     set(program ${out_dir}app.exe)
     # No VOKTParasolid library named: the header names it.
-    execute_process(COMMAND ${LINKER} /nologo /machine:x86 /subsystem:console ${object} ${libpaths}
-            /libpath:${host}/lib VOKTMerix.lib VOKTop.lib
-            /nodefaultlib:msvcrt${d}.lib /nodefaultlib:oldnames.lib /libpath:${host}/lib/msvc
-            voktp_msvc_exe_runtime${d}.lib voktp_msvc_runtime${d}.lib ucrtbase${d}.lib vcruntime140${d}.lib
-            msvcp140${d}.lib kernel32.lib /include:__load_config_used /out:${program}
+    vendor_crt_stand_in(crt ${host}/lib/msvc "${d}")
+    execute_process(COMMAND ${LINKER} /nologo ${object} ${libpaths}
+            /libpath:${host}/lib VOKTMerix.lib VOKTop.lib ${crt} /out:${program}
         WORKING_DIRECTORY ${app} RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT rc EQUAL 0)
         fail("${config}: the client does not link with the evaluated library path: ${output}")

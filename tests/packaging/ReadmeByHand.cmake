@@ -48,10 +48,7 @@ file(REMOVE_RECURSE ${WORK_DIR})
 set(voktp ${WORK_DIR}/VOKTParasolid)
 set(host ${WORK_DIR}/host)
 set(app ${WORK_DIR}/app)
-step(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${voktp} --config Release --component library)
-foreach(component standin kit)
-    step(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${host} --config Release --component ${component})
-endforeach()
+install_apart(${BUILD_DIR} ${voktp} ${host})
 configure_file(${CLIENT} ${app}/main.cpp COPYONLY)
 
 # A command's arguments as cmd and the vendor's tools split them, with the
@@ -133,10 +130,8 @@ foreach(command IN LISTS commands)
         if(named STREQUAL "VOKTParasolidd.lib")
             set(d d)
         endif()
-        execute_process(COMMAND ${LINKER} ${arguments} /machine:x86 /subsystem:console
-                /nodefaultlib:msvcrt${d}.lib /nodefaultlib:oldnames.lib /libpath:${host}/lib/msvc
-                voktp_msvc_exe_runtime${d}.lib voktp_msvc_runtime${d}.lib ucrtbase${d}.lib vcruntime140${d}.lib
-                msvcp140${d}.lib kernel32.lib /include:__load_config_used
+        vendor_crt_stand_in(crt ${host}/lib/msvc "${d}")
+        execute_process(COMMAND ${LINKER} ${arguments} ${crt}
             WORKING_DIRECTORY ${app} RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
         if(NOT rc EQUAL 0 OR NOT program OR NOT EXISTS "${program}")
             fail("'${command}': no program (${rc}): ${output}")

@@ -18,17 +18,9 @@ require(SOURCE_DIR BUILD_DIR WORK_DIR GENERATOR BUILD_TYPE CACHE)
 string(REPLACE "|" ";" CACHE "${CACHE}")
 file(REMOVE_RECURSE ${WORK_DIR})
 
-# What of the source tree is not the checkout's: the build folders (the
-# first build's too, wherever it is), git's own, the benchmarks' results.
 file(REAL_PATH ${SOURCE_DIR} SOURCE_DIR)
-file(REAL_PATH ${BUILD_DIR} BUILD_DIR)
-set(excluded)
-foreach(path ${SOURCE_DIR}/build ${SOURCE_DIR}/.git ${SOURCE_DIR}/bench/results ${BUILD_DIR})
-    string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" path "${path}")
-    list(APPEND excluded REGEX "^${path}$" EXCLUDE)
-endforeach()
 set(copy ${WORK_DIR}/elsewhere/checkout)
-file(COPY ${SOURCE_DIR}/ DESTINATION ${copy} ${excluded})
+copy_checkout(${SOURCE_DIR} ${BUILD_DIR} ${copy})
 # Settings that name a file of the tree (the toolchain file) name the copy's.
 string(REPLACE "${SOURCE_DIR}/" "${copy}/" CACHE "${CACHE}")
 set(second ${WORK_DIR}/other-build)

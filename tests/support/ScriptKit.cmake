@@ -138,6 +138,42 @@ function(host_library_of out dll)
     endforeach()
 endfunction()
 
+# copy_checkout(<source tree> <build folder> <destination>): the source tree
+# as a fresh clone holds it, copied to <destination>: without the build
+# folders (the presets' build/ and the given one, wherever it lies in the
+# tree), git's own and the benchmarks' results.
+function(copy_checkout source build destination)
+    file(REAL_PATH ${source} source)
+    file(REAL_PATH ${build} build)
+    set(excluded)
+    foreach(path ${source}/build ${source}/.git ${source}/bench/results ${build})
+        string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" path "${path}")
+        list(APPEND excluded REGEX "^${path}$" EXCLUDE)
+    endforeach()
+    file(COPY ${source}/ DESTINATION ${destination} ${excluded})
+endfunction()
+
+# vendor_crt_stand_in(<out> <kit's lib/msvc> <d>): what a program's link of
+# the vendor's toolchain takes from the vendor's CRT, which this machine
+# lacks, with the kit in its place: the CRT's own default libraries left out,
+# the kit's runtime support and the runtime DLLs' import libraries added
+# (<d> "d" for the debug runtime's, "" for the release one's).
+function(vendor_crt_stand_in out kit_lib d)
+    set(${out} /machine:x86 /subsystem:console /nodefaultlib:msvcrt${d}.lib /nodefaultlib:oldnames.lib
+        /libpath:${kit_lib} voktp_msvc_exe_runtime${d}.lib voktp_msvc_runtime${d}.lib ucrtbase${d}.lib
+        vcruntime140${d}.lib msvcp140${d}.lib kernel32.lib PARENT_SCOPE)
+endfunction()
+
+# install_apart(<build> <library prefix> <host prefix>): a release build's
+# library installed in one folder and the stand-in host with the kit, as the
+# host's SDK, in another.
+function(install_apart build library host)
+    step(${CMAKE_COMMAND} --install ${build} --prefix ${library} --config Release --component library)
+    foreach(component standin kit)
+        step(${CMAKE_COMMAND} --install ${build} --prefix ${host} --config Release --component ${component})
+    endforeach()
+endfunction()
+
 # The names of the DLLs that a Windows module imports from, as its import
 # table spells them, read with READOBJ (llvm-readobj).
 function(imported_dlls out module)
