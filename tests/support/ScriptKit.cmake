@@ -11,6 +11,12 @@
 # compare_lists(<expected> <actual> <missing> <extra>): fail()s for each entry
 #   of one list the other lacks, as "<missing>: name" or "<extra>: name".
 # host_library_of(<out> <dll>): which of host_libraries (below) a DLL is.
+# imported_dlls(<out> <module>), host_imports_of(<out> <module>): the DLLs a
+#   Windows module imports from, and what it imports from each host DLL.
+# copy_checkout(<source> <build> <destination>): the tree as a clone holds it.
+# install_apart(<build> <library prefix> <host prefix>),
+#   vendor_crt_stand_in(<out> <kit lib> <d>): a release build installed as a
+#   client of the vendor's toolchain gets it, and the kit in that CRT's place.
 # version_resource(<prefix> <module>): a Windows module's version resource.
 # version_resource_problems(<out> <module> ...): what it lacks of this project's.
 #
@@ -171,6 +177,27 @@ function(install_apart build library host)
     step(${CMAKE_COMMAND} --install ${build} --prefix ${library} --config Release --component library)
     foreach(component standin kit)
         step(${CMAKE_COMMAND} --install ${build} --prefix ${host} --config Release --component ${component})
+    endforeach()
+endfunction()
+
+# What a Windows module imports from each host DLL: <out>_<host library>, a
+# list of names, read with READOBJ (llvm-readobj).
+function(host_imports_of out dll)
+    foreach(lib IN LISTS host_libraries)
+        set(${out}_${lib})
+    endforeach()
+    run(text ${READOBJ} --coff-imports ${dll})
+    lines_of(lines "${text}")
+    set(lib)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^ +Name: (.+)$")
+            host_library_of(lib "${CMAKE_MATCH_1}")
+        elseif(lib AND line MATCHES "^ +Symbol: (.+) \\([0-9]+\\)$")
+            list(APPEND ${out}_${lib} "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    foreach(lib IN LISTS host_libraries)
+        set(${out}_${lib} "${${out}_${lib}}" PARENT_SCOPE)
     endforeach()
 endfunction()
 
