@@ -57,7 +57,8 @@ endif()
 
 if(VOKTP_MSVC_ABI)
     # CMake's defaults for each configuration ask for an incremental link in
-    # Debug (/debug /INCREMENTAL) and for none otherwise (/INCREMENTAL:NO).
+    # Debug and RelWithDebInfo (/debug /INCREMENTAL) and for none otherwise
+    # (/INCREMENTAL:NO).
     # lld-link links nothing incrementally (it ignores /INCREMENTAL with a
     # warning under /opt:ref), but CMake's link wrapper takes /INCREMENTAL for
     # an incremental link and embeds a manifest then; and the toolchain's

@@ -32,7 +32,8 @@ include_guard(DIRECTORY)
 
 set(VOKTP_MINGW_RUNTIME_NAMES libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
 set(VOKTP_MINGW_RUNTIME_NOTICES GCC-runtime.txt GCC-runtime.txt mingw-w64.txt)
-set(VOKTP_THIRD_PARTY_DIR share/doc/VOKTParasolid/third-party)
+include(GNUInstallDirs)
+set(VOKTP_THIRD_PARTY_DIR ${CMAKE_INSTALL_DOCDIR}/third-party)
 # What each notice says of its DLLs, and the licence texts it appends to
 # Debian's record (which names them by their place on a Debian machine).
 set(_voktp_notice_GCC-runtime.txt_about
@@ -153,7 +154,7 @@ function(voktp_mingw_runtime_notices out compiler)
         set(file ${CMAKE_BINARY_DIR}/mingw-runtime/notices/${notice})
         # Rewritten only when it changes, so that nothing rebuilds for it.
         file(WRITE ${file}.new "${content}")
-        file(COPY_FILE ${file}.new ${file} ONLY_IF_DIFFERENT)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file}.new ${file})
         file(REMOVE ${file}.new)
         list(APPEND files ${file})
     endforeach()

@@ -100,4 +100,11 @@ foreach(attempt 1 2 3)
         break()
     endif()
 endforeach()
-message(STATUS "${SCRIPT}: the import library holds the edited guard, once after ${merges} merges at once")
+if(merges GREATER 1)
+    message(STATUS "${SCRIPT}: the import library holds the edited guard, once after ${merges} merges at once")
+else()
+    # Not a failure: the machine ran the builds one after another, which
+    # leaves nothing to show of merges at once.
+    message(STATUS "${SCRIPT}: the import library holds the edited guard; the three builds did not overlap "
+        "(${merges} merged), so this run shows nothing of merges at once")
+endif()
