@@ -1,7 +1,8 @@
 // What a module's entry brings into its link besides itself (the entry is
 // the one object of the runtime support that every link pulls, by its name):
-// - the load-config record, which the linker does not pull from a library by
-//   itself; without it the image would be marked NO_SEH;
+// - the load-config record: without it the image would be marked NO_SEH.
+//   lld-link 22 pulls it from the runtime support's library by itself; the
+//   entry names it too, so that no linker can leave it out;
 // - the record of the runtime whose import libraries the module links
 //   (HeapGuard.cpp), which the module's objects that include the public
 //   header must match;

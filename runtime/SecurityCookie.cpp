@@ -9,7 +9,7 @@
 // The load-config record (LoadConfig.cpp) points at the cookie: a Windows
 // loader that knows the field replaces the default value itself, and the
 // module's entry point (__security_init_cookie) does it where none did, from the
-// same sources as the vendor's CRT.
+// same sources as the vendor's CRT and the stack's address besides.
 #include "runtime/SecurityCookie.h"
 
 extern "C" {
